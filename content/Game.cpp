@@ -1,0 +1,44 @@
+#include "content/Game.h"
+
+#include "content/scenes/Scenes.h"
+#include "engine/core/Runtime.h"
+
+namespace content {
+
+namespace {
+// Scenes that are not built yet show as an empty placeholder, so the scene table keeps
+// its build indices.
+void placeholder(engine::Runtime& rt) { build::buildPlaceholder(rt); }
+}  // namespace
+
+engine::SceneRegistry scenes() {
+  engine::SceneRegistry r;
+  r.add("0_MainMenu", placeholder);
+  r.add("1_ModeMenu", placeholder);
+  r.add("2_SingleMenu", placeholder);
+  r.add("3_TeamMenu", placeholder);
+  r.add("4_GameMenu1", placeholder);
+  r.add("4_GameMenu2", placeholder);
+  r.add("5_Minigame1", placeholder);
+  r.add("5_Minigame2", placeholder);
+  r.add("5_Minigame3", placeholder);
+  r.add("5_Minigame4", placeholder);
+  r.add("6_ScoreOverview", placeholder);
+  r.add("7_VictoryStage", placeholder);
+  r.add("Demo", build::buildDemo);
+  return r;
+}
+
+std::string startScene() { return "Demo"; }
+
+void install(engine::Runtime&) {}
+
+bool applyParty(const PartySetup& setup, engine::Runtime&, std::string& error) {
+  if (!setup.party.empty()) {
+    error = "--party needs the game state, which this build does not have yet";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace content

@@ -1,0 +1,32 @@
+#pragma once
+// What the executable needs of the scene data: the scene list, the start
+// scene, and the game-wide set-up of a runtime.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/SceneRegistry.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace content {
+
+/// Every scene in build-index order ("0_MainMenu" … "7_VictoryStage", then tools scenes).
+engine::SceneRegistry scenes();
+/// The scene the game starts in.
+std::string startScene();
+/// Game-wide set-up of a fresh runtime: dump sections, script clicks, services.
+void install(engine::Runtime& runtime);
+
+/// A party given on the command line (--party, --difficulty, --rounds).
+struct PartySetup {
+  std::string party;
+  std::optional<int> difficulty;
+  std::optional<int> rounds;
+};
+/// Writes the party into the shared game state as the menus would; false with a message on bad values.
+bool applyParty(const PartySetup& setup, engine::Runtime& runtime, std::string& error);
+
+}  // namespace content

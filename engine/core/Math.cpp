@@ -1,0 +1,44 @@
+#include "engine/core/Math.h"
+
+#include <cmath>
+
+namespace engine {
+
+float wrapDegrees(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  if (d < 0.0f) d += 360.0f;
+  // fmod of a tiny negative number plus 360 can round up to 360 itself.
+  if (d >= 360.0f) d -= 360.0f;
+  return d;
+}
+
+Quat angleAxis(float degrees, Vec3 axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
+
+Quat fromEuler(Vec3 degrees) {
+  const Quat roll = glm::angleAxis(glm::radians(degrees.z), Vec3(0, 0, 1));
+  const Quat pitch = glm::angleAxis(glm::radians(degrees.x), Vec3(1, 0, 0));
+  const Quat yaw = glm::angleAxis(glm::radians(degrees.y), Vec3(0, 1, 0));
+  return yaw * pitch * roll;
+}
+
+Vec3 toEuler(const Quat& qIn) {
+  const Quat q = glm::normalize(qIn);
+  const Vec3 f = q * Vec3(0, 0, 1);
+  const Vec3 r = q * Vec3(1, 0, 0);
+  const Vec3 u = q * Vec3(0, 1, 0);
+  float pitch, yaw, roll;
+  const float s = glm::clamp(-f.y, -1.0f, 1.0f);
+  if (std::abs(s) > 0.99999f) {
+    // Looking straight up or down: yaw and roll turn about the same axis; put it all in yaw.
+    pitch = s > 0 ? 90.0f : -90.0f;
+    roll = 0.0f;
+    yaw = glm::degrees(std::atan2(-r.z, r.x));
+  } else {
+    pitch = glm::degrees(std::asin(s));
+    yaw = glm::degrees(std::atan2(f.x, f.z));
+    roll = glm::degrees(std::atan2(r.y, u.y));
+  }
+  return {wrapDegrees(pitch), wrapDegrees(yaw), wrapDegrees(roll)};
+}
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#pragma once
+// The running world: the objects of the current scene and those kept across
+// loads, the frame loop, routines, and the platform services.
+//
+// Order inside one frame (frame(dt)):
+//   1. Input is sampled (pressed / released edges hold for this whole frame).
+//   2. onFirstFrame of components that became live since the last frame, in creation order.
+//   3. Physics steps: while the accumulator holds a fixed step (0.02 s): onPhysicsStep on
+//      every live component, one physics step, then that step's contact callbacks.
+//   4. onFrame on every live component.
+//   5. Routines and delayed calls that are due.
+//   6. Animation controllers advance; state-behaviour hooks run.
+//   7. Removals that are due take place (onDeactivate, onRemove, routines cancelled).
+//   8. A requested scene load happens.
+//   9. The frame is drawn (nothing is drawn headless).
+//
+// Creation: a scene's objects are all built first, then onCreate runs for every active
+// object in build order, then onActivate. A spawned copy runs its hooks inside spawn().
+// An object built inactive runs onCreate when it is first activated.
+//
+// There is one runtime per process at a time (Runtime::current()).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Service.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
+
+namespace engine {
+
+struct RuntimeOptions {
+  std::uint64_t seed = 1;
+  /// Settings backend; a memory store when null.
+  std::unique_ptr<SettingsStore> store;
+  /// Input backend; a scripted backend when null.
+  std::unique_ptr<InputBackend> inputBackend;
+  /// Scenes; the runtime keeps its own copy.
+  SceneRegistry scenes;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& current();
+  static Runtime* currentOrNull();
+
+  // Services.
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  SettingsStore& store() { return *store_; }
+  SceneRegistry& scenes() { return scenes_; }
+  template <class T>
+  T& addService(std::unique_ptr<T> service) {
+    T& ref = *service;
+    services_.push_back(std::move(service));
+    return ref;
+  }
+  template <class T>
+  T* service() const {
+    for (const auto& s : services_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // Objects.
+  /// A new empty object. Inside a scene or template build its hooks wait for the build's end.
+  SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+  /// Builds a copy of `t` named t.name + "(Clone)" at the placement and runs its creation hooks.
+  SceneObject* spawn(const Template& t, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
+  /// Removes `obj` and its children at the removal point of the frame `delaySeconds` of game
+  /// time from now. Find no longer returns it once marked.
+  void remove(SceneObject& obj, double delaySeconds = 0.0);
+  /// First active object named `name` in hierarchy order (current scene, then kept objects).
+  SceneObject* find(std::string_view name) const;
+  SceneObject* findWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+  /// First enabled component of type T on an active object.
+  template <class T>
+  T* findComponent() const {
+    for (SceneObject* o : objects())
+      if (o->activeInHierarchy() && !o->markedForRemoval())
+        if (T* t = o->get<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findAllComponents() const {
+    std::vector<T*> out;
+    for (SceneObject* o : objects())
+      if (o->activeInHierarchy() && !o->markedForRemoval())
+        for (T* t : o->getAll<T>()) out.push_back(t);
+    return out;
+  }
+  /// Keeps a root object (and its children) alive across scene loads.
+  void keepAcrossLoads(SceneObject& obj);
+  bool isKept(const SceneObject& obj) const;
+  /// Every object, current scene first, then kept ones, each tree depth first.
+  std::vector<SceneObject*> objects() const;
+
+  // Scenes.
+  /// Requests a load at the end of this frame; an unknown name is logged and ignored.
+  void loadScene(std::string_view name);
+  /// Loads at once (start-up and tests; never from inside a hook).
+  bool loadSceneNow(std::string_view name);
+  const std::string& sceneName() const { return sceneName_; }
+  int sceneBuildIndex() const { return sceneIndex_; }
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // The loop.
+  /// Runs one frame of `dt` seconds (see the order above).
+  void frame(double dt);
+  /// Runs frames of `dt` until `seconds` of game time have passed (tests and headless runs).
+  void advance(double seconds, double dt = 1.0 / 60.0);
+  /// Runs `count` frames of `dt`.
+  void frames(int count, double dt = 1.0 / 60.0);
+
+  // Routines and delayed calls (Component forwards here).
+  RoutineId startRoutine(Component& owner, Routine routine);
+  void stopRoutine(RoutineId id);
+  void stopRoutinesOf(const Component& owner);
+  void callAfter(Component& owner, double seconds, std::function<void()> fn);
+  void cancelCallsOf(const Component& owner);
+  int runningRoutineCount() const { return static_cast<int>(routines_.size()); }
+
+  /// Runs `fn` guarded: an exception is logged with the object's name and swallowed.
+  void guarded(const SceneObject* obj, const char* hook, const std::function<void()>& fn);
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  struct RoutineSlot {
+    RoutineId id;
+    Routine::Handle handle;
+    Component* owner;
+    std::weak_ptr<char> ownerAlive;
+  };
+  struct DelayedCall {
+    double due;
+    std::uint64_t order;
+    Component* owner;
+    std::weak_ptr<char> ownerAlive;
+    std::function<void()> fn;
+  };
+
+  void runCreation(std::vector<SceneObject*>& built);
+  void componentAttached(SceneObject& obj, Component& c);
+  void activationChanged(SceneObject& obj);
+  void notifyActivation(SceneObject& obj, bool active);
+  void setComponentActive(Component& c, bool active);
+  void runFirstFrames();
+  void forEachLive(void (Component::*hook)(), const char* hookName);
+  void runRoutines();
+  void resumeRoutine(RoutineSlot& slot);
+  void runDelayedCalls();
+  void processRemovals(bool all);
+  void destroyTree(SceneObject& obj);
+  void doSceneLoad(const std::string& name);
+  void collectTree(SceneObject& obj, std::vector<SceneObject*>& out) const;
+  void compactLive();
+
+  Time time_;
+  Random random_;
+  std::unique_ptr<SettingsStore> store_;
+  Input input_;
+  SceneRegistry scenes_;
+  std::vector<std::unique_ptr<Service>> services_;
+
+  std::vector<std::unique_ptr<SceneObject>> owned_;   // every object, any order
+  std::vector<SceneObject*> sceneRoots_;              // current scene's roots, in order
+  std::vector<SceneObject*> keptRoots_;               // roots kept across loads
+  std::vector<std::vector<SceneObject*>*> buildStack_;  // open scene / template builds
+  std::vector<Component*> pendingFirstFrame_;
+  std::vector<Component*> live_;                      // started components, creation order
+  bool liveDirty_ = false;
+  std::vector<SceneObject*> removals_;
+  std::vector<RoutineSlot> routines_;
+  std::vector<DelayedCall> calls_;
+  std::uint64_t nextObjectId_ = 1;
+  std::uint64_t nextComponentIndex_ = 1;
+  RoutineId nextRoutineId_ = 1;
+  std::uint64_t nextCallOrder_ = 1;
+  double physicsAccumulator_ = 0.0;
+  std::string sceneName_;
+  int sceneIndex_ = -1;
+  std::string pendingScene_;
+  bool quitRequested_ = false;
+  bool destroying_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// The scenes of the program in build-index order, each a name and a builder.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Runtime;
+
+class SceneRegistry {
+ public:
+  using Builder = std::function<void(Runtime&)>;
+  struct Entry {
+    std::string name;
+    Builder build;
+  };
+
+  /// Adds a scene at the next build index (or replaces the builder of a known name).
+  int add(std::string name, Builder build);
+  /// Build index of `name`, or -1.
+  int indexOf(std::string_view name) const;
+  const Entry* find(std::string_view name) const;
+  const Entry* at(int index) const;
+  const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/headless/StateDump.h"
+
+#include <fstream>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+std::vector<StateSection>& sections() {
+  static std::vector<StateSection> s;
+  return s;
+}
+}  // namespace
+
+void addStateSection(StateSection fill) { sections().push_back(std::move(fill)); }
+void clearStateSections() { sections().clear(); }
+
+nlohmann::json dumpState(Runtime& rt) {
+  nlohmann::json out;
+  out["scene"] = rt.sceneName();
+  out["buildIndex"] = rt.sceneBuildIndex();
+  out["frame"] = rt.time().frameCount;
+  out["time"] = rt.time().time;
+  nlohmann::json objects = nlohmann::json::array();
+  for (SceneObject* o : rt.objects()) {
+    const Vec3 p = o->transform().position();
+    objects.push_back({{"name", o->name()},
+                       {"active", o->activeInHierarchy()},
+                       {"tag", o->tag()},
+                       {"position", {p.x, p.y, p.z}},
+                       {"parent", o->parent() ? nlohmann::json(o->parent()->name()) : nlohmann::json(nullptr)}});
+  }
+  out["objects"] = std::move(objects);
+  nlohmann::json state = nlohmann::json::object();
+  for (const auto& fill : sections()) fill(rt, state);
+  out["state"] = std::move(state);
+  return out;
+}
+
+bool writeStateDump(Runtime& rt, const std::filesystem::path& file, std::string& error) {
+  std::ofstream f(file, std::ios::binary | std::ios::trunc);
+  if (!f) {
+    error = "cannot write state dump " + file.string();
+    return false;
+  }
+  f << dumpState(rt).dump(2) << '\n';
+  if (!f) {
+    error = "cannot write state dump " + file.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

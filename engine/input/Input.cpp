@@ -1,0 +1,163 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool parseInputName(std::string_view name, InputName& out) {
+  if (name.size() < 4 || name[0] != 'P' || name[1] < '1' || name[1] > '9' || name[2] != '_') return false;
+  const std::string_view what = name.substr(3);
+  out.slot = name[1] - '0';
+  if (what == "Horizontal") out.control = InputControl::Horizontal;
+  else if (what == "Vertical") out.control = InputControl::Vertical;
+  else if (what == "Button0") out.control = InputControl::Button0;
+  else if (what == "Button1") out.control = InputControl::Button1;
+  else return false;
+  return true;
+}
+
+// --- scripted backend ---
+
+void ScriptedInput::poll(InputFrame& frame) {
+  frame.slots = slots_;
+  frame.clicks = std::move(clicks_);
+  clicks_.clear();
+  for (int s = 0; s < kControllerSlots; ++s)
+    for (int b = 0; b < 2; ++b)
+      if (tapped_[s][b]) {
+        tapped_[s][b] = false;
+        (b == 0 ? slots_[s].button0 : slots_[s].button1) = false;
+      }
+}
+
+bool& ScriptedInput::buttonRef(int slot, InputControl button) {
+  auto& s = slots_[static_cast<size_t>(std::clamp(slot, 1, kControllerSlots) - 1)];
+  return button == InputControl::Button0 ? s.button0 : s.button1;
+}
+
+void ScriptedInput::press(int slot, InputControl button) { buttonRef(slot, button) = true; }
+void ScriptedInput::release(int slot, InputControl button) { buttonRef(slot, button) = false; }
+void ScriptedInput::tap(int slot, InputControl button) {
+  buttonRef(slot, button) = true;
+  tapped_[static_cast<size_t>(std::clamp(slot, 1, kControllerSlots) - 1)][button == InputControl::Button0 ? 0 : 1] = true;
+}
+void ScriptedInput::setAxis(int slot, InputControl axis, float value) {
+  auto& s = slots_[static_cast<size_t>(std::clamp(slot, 1, kControllerSlots) - 1)];
+  (axis == InputControl::Horizontal ? s.horizontal : s.vertical) = std::clamp(value, -1.0f, 1.0f);
+}
+void ScriptedInput::connect(int slot, std::string name) {
+  auto& s = slots_[static_cast<size_t>(std::clamp(slot, 1, kControllerSlots) - 1)];
+  s.connected = true;
+  s.name = std::move(name);
+}
+void ScriptedInput::disconnect(int slot) {
+  auto& s = slots_[static_cast<size_t>(std::clamp(slot, 1, kControllerSlots) - 1)];
+  s = ControllerState{};
+}
+
+namespace {
+template <class F>
+bool byName(std::string_view name, bool wantAxis, F&& f) {
+  InputName n;
+  if (!parseInputName(name, n) || n.isAxis() != wantAxis) return false;
+  if (n.slot <= kControllerSlots) f(n);
+  return true;
+}
+}  // namespace
+
+bool ScriptedInput::press(std::string_view name) {
+  return byName(name, false, [&](const InputName& n) { press(n.slot, n.control); });
+}
+bool ScriptedInput::release(std::string_view name) {
+  return byName(name, false, [&](const InputName& n) { release(n.slot, n.control); });
+}
+bool ScriptedInput::tap(std::string_view name) {
+  return byName(name, false, [&](const InputName& n) { tap(n.slot, n.control); });
+}
+bool ScriptedInput::setAxis(std::string_view name, float value) {
+  return byName(name, true, [&](const InputName& n) { setAxis(n.slot, n.control, value); });
+}
+
+// --- named inputs ---
+
+Input::Input(std::unique_ptr<InputBackend> backend)
+    : backend_(backend ? std::move(backend) : std::make_unique<ScriptedInput>()) {}
+Input::~Input() = default;
+
+void Input::setBackend(std::unique_ptr<InputBackend> backend) {
+  backend_ = backend ? std::move(backend) : std::make_unique<ScriptedInput>();
+}
+
+ScriptedInput* Input::scripted() const { return dynamic_cast<ScriptedInput*>(backend_.get()); }
+
+void Input::sample() {
+  previous_ = current_;
+  current_.clicks.clear();
+  backend_->poll(current_);
+}
+
+const ControllerState* Input::resolve(std::string_view name, InputName& parsed, bool wantAxis) const {
+  if (!parseInputName(name, parsed)) {
+    log::warnOnce(std::string("input:") + std::string(name),
+                  "unknown input name \"" + std::string(name) + "\" (expected P1_Horizontal … P9_Button0)");
+    return nullptr;
+  }
+  if (parsed.isAxis() != wantAxis) {
+    log::warnOnce(std::string("input-kind:") + std::string(name),
+                  "input \"" + std::string(name) + "\" is " + (wantAxis ? "a button, read as an axis" : "an axis, read as a button"));
+    return nullptr;
+  }
+  if (parsed.slot > kControllerSlots) return nullptr;  // P9: bound to nothing
+  return &current_.slots[static_cast<size_t>(parsed.slot - 1)];
+}
+
+float Input::axis(std::string_view name) const {
+  InputName n;
+  const ControllerState* s = resolve(name, n, true);
+  if (!s) return 0.0f;
+  return std::clamp(n.control == InputControl::Horizontal ? s->horizontal : s->vertical, -1.0f, 1.0f);
+}
+
+namespace {
+bool buttonOf(const ControllerState& s, InputControl c) { return c == InputControl::Button0 ? s.button0 : s.button1; }
+}  // namespace
+
+bool Input::button(std::string_view name) const {
+  InputName n;
+  const ControllerState* s = resolve(name, n, false);
+  return s && buttonOf(*s, n.control);
+}
+
+bool Input::buttonDown(std::string_view name) const {
+  InputName n;
+  const ControllerState* s = resolve(name, n, false);
+  return s && buttonOf(*s, n.control) && !buttonOf(previous_.slots[static_cast<size_t>(n.slot - 1)], n.control);
+}
+
+bool Input::buttonUp(std::string_view name) const {
+  InputName n;
+  const ControllerState* s = resolve(name, n, false);
+  return s && !buttonOf(*s, n.control) && buttonOf(previous_.slots[static_cast<size_t>(n.slot - 1)], n.control);
+}
+
+std::vector<std::string> Input::controllerNames() const {
+  std::vector<std::string> names;
+  for (int i = 0; i < kControllerSlots; ++i) {
+    const auto& s = current_.slots[static_cast<size_t>(i)];
+    if (s.connected) names.push_back("Joystick " + std::to_string(i + 1) + ": " + (s.name.empty() ? "Controller" : s.name));
+  }
+  return names;
+}
+
+bool Input::isConnected(int slot) const { return slot >= 1 && slot <= kControllerSlots && current_.slots[static_cast<size_t>(slot - 1)].connected; }
+
+const ControllerState& Input::slot(int slot) const {
+  static const ControllerState none;
+  if (slot < 1 || slot > kControllerSlots) return none;
+  return current_.slots[static_cast<size_t>(slot - 1)];
+}
+
+}  // namespace engine

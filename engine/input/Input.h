@@ -1,0 +1,119 @@
+#pragma once
+// Named inputs over eight controller slots.
+//
+// Names are "P<slot>_<what>" with slot 1 … 8 and what one of Horizontal, Vertical
+// (axes in [-1, 1], up positive), Button0, Button1. "P9_…" is bound to nothing and
+// never reports input. Any other name is a set-up error: the neutral value and one
+// warning per name.
+//
+// A backend fills the slots once per frame (frame step 1): the scripted backend for
+// tests and headless runs, the SDL backend (controllers and keyboard seats) in a window.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+inline constexpr int kControllerSlots = 8;
+
+struct ControllerState {
+  bool connected = false;
+  std::string name;  ///< device name without the slot prefix
+  float horizontal = 0.0f;
+  float vertical = 0.0f;
+  bool button0 = false;
+  bool button1 = false;
+};
+
+/// What a backend reports for one frame.
+struct InputFrame {
+  std::array<ControllerState, kControllerSlots> slots;
+  /// Points clicked or touched this frame, in window pixels (origin top left).
+  std::vector<Vec2> clicks;
+  /// Window size in pixels (the UI maps clicks through it).
+  Vec2 windowSize{1920.0f, 1080.0f};
+};
+
+class InputBackend {
+ public:
+  virtual ~InputBackend() = default;
+  /// Fills `frame` with the current state; called once at the start of every frame.
+  virtual void poll(InputFrame& frame) = 0;
+};
+
+enum class InputControl { Horizontal, Vertical, Button0, Button1 };
+
+/// A parsed input name: slot 1 … 9 (9 = unbound) and the control.
+struct InputName {
+  int slot = 0;
+  InputControl control = InputControl::Horizontal;
+  bool isAxis() const { return control == InputControl::Horizontal || control == InputControl::Vertical; }
+};
+
+/// Parses "P3_Button0" and the like; false for anything else (including an empty name).
+bool parseInputName(std::string_view name, InputName& out);
+
+/// Scripted input: tests and input scripts set the slots directly.
+class ScriptedInput : public InputBackend {
+ public:
+  void poll(InputFrame& frame) override;
+
+  void press(int slot, InputControl button);
+  void release(int slot, InputControl button);
+  /// Pressed in the next sampled frame, released in the one after.
+  void tap(int slot, InputControl button);
+  void setAxis(int slot, InputControl axis, float value);
+  void connect(int slot, std::string name = "Scripted Pad");
+  void disconnect(int slot);
+  void click(Vec2 windowPoint) { clicks_.push_back(windowPoint); }
+
+  /// By input name (P9 is accepted and ignored); false for an unknown name or wrong kind.
+  bool press(std::string_view name);
+  bool release(std::string_view name);
+  bool tap(std::string_view name);
+  bool setAxis(std::string_view name, float value);
+
+ private:
+  bool& buttonRef(int slot, InputControl button);
+  std::array<ControllerState, kControllerSlots> slots_;
+  std::array<std::array<bool, 2>, kControllerSlots> tapped_{};
+  std::vector<Vec2> clicks_;
+};
+
+class Input {
+ public:
+  explicit Input(std::unique_ptr<InputBackend> backend = nullptr);
+  ~Input();
+
+  float axis(std::string_view name) const;
+  bool button(std::string_view name) const;
+  bool buttonDown(std::string_view name) const;
+  bool buttonUp(std::string_view name) const;
+
+  /// Connected controllers, each "Joystick <slot>: <device name>", in slot order.
+  std::vector<std::string> controllerNames() const;
+  bool isConnected(int slot) const;
+  const ControllerState& slot(int slot) const;
+  const InputFrame& current() const { return current_; }
+
+  /// Frame step 1: edges are computed against the previous frame.
+  void sample();
+
+  InputBackend& backend() { return *backend_; }
+  void setBackend(std::unique_ptr<InputBackend> backend);
+  /// The scripted backend, or null when another backend drives input.
+  ScriptedInput* scripted() const;
+
+ private:
+  const ControllerState* resolve(std::string_view name, InputName& parsed, bool wantAxis) const;
+  std::unique_ptr<InputBackend> backend_;
+  InputFrame current_;
+  InputFrame previous_;
+};
+
+}  // namespace engine
