@@ -3,6 +3,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
 #include "game/demo/Spinner.h"
+#include "game/demo/Wanderer.h"
 
 namespace content::build {
 
@@ -24,6 +25,12 @@ void buildDemo(engine::Runtime& rt) {
     auto& cube = rt.createObject("Spinner");
     cube.transform().setPosition({0, 1, 0});
     cube.add<game::demo::Spinner>().fDegreesPerSecond = 90.0f;
+  }
+  // A ball that wanders to random points; seat 1's stick pushes it.
+  {
+    auto& ball = rt.createObject("Wanderer");
+    ball.transform().setPosition({2, 0.5f, 0});
+    ball.add<game::demo::Wanderer>();
   }
 }
 

@@ -1,0 +1,162 @@
+// Finding, removing and referencing scene objects.
+
+#include <gtest/gtest.h>
+
+#include "tests/testkit/TestRuntime.h"
+
+namespace {
+
+using testkit::Probe;
+
+class ObjectsTest : public testkit::RuntimeTest {};
+
+// Removes another object from inside its own onFrame.
+class Remover : public engine::Component {
+ public:
+  engine::Ref<engine::SceneObject> target;
+  bool sawTargetInSameFrame = false;
+  void onFrame() override {
+    if (!target) return;
+    remove(*target);
+    sawTargetInSameFrame = target.get() != nullptr;  // removal waits for the removal point
+  }
+};
+
+TEST_F(ObjectsTest, RefReadsNullOnceTheObjectIsRemoved) {
+  loadScene("s", [](engine::Runtime& rt) {
+    rt.createObject("A");
+    rt.createObject("B");
+  });
+  engine::Ref<engine::SceneObject> a = rt().find("A");
+  ASSERT_TRUE(a);
+  rt().remove(*a);
+  EXPECT_TRUE(a) << "still there until the frame's removal point";
+  EXPECT_EQ(rt().find("A"), nullptr) << "an object marked for removal is never found";
+  frames(1);
+  EXPECT_FALSE(a);
+  EXPECT_NE(rt().find("B"), nullptr);
+}
+
+TEST_F(ObjectsTest, RemovalInsideAHookIsDeferred) {
+  loadScene("s", [](engine::Runtime& rt) {
+    rt.createObject("Victim");
+    rt.createObject("Killer").add<Remover>();
+  });
+  auto* remover = rt().find("Killer")->get<Remover>();
+  remover->target = rt().find("Victim");
+  frames(1);
+  EXPECT_TRUE(remover->sawTargetInSameFrame);
+  EXPECT_FALSE(remover->target);
+}
+
+TEST_F(ObjectsTest, DelayedRemovalTakesPlaceAfterItsTime) {
+  loadScene("s", [&](engine::Runtime& rt) {
+    auto& parent = rt.createObject("Parent");
+    rt.createObject("Child", &parent).add<Probe>(&hooks);
+  });
+  engine::Ref<engine::SceneObject> child = rt().find("Child");
+  rt().remove(*rt().find("Parent"), 0.5);
+  advance(0.45);
+  EXPECT_TRUE(child);
+  EXPECT_NE(rt().find("Parent"), nullptr) << "found until its removal is due";
+  advance(0.1);
+  EXPECT_FALSE(child) << "children go with their parent";
+  EXPECT_EQ(hooks.back(), "Child:remove");
+}
+
+TEST_F(ObjectsTest, FindRulesByNameTagAndChild) {
+  loadScene("s", [](engine::Runtime& rt) {
+    auto& root = rt.createObject("Root");
+    auto& hidden = rt.createObject("Hidden", &root);
+    hidden.setActive(false);
+    rt.createObject("Deep", &hidden).setTag("Player");
+    rt.createObject("Twin").setTag("Player");
+    rt.createObject("Twin");
+  });
+  EXPECT_EQ(rt().find("Hidden"), nullptr) << "inactive objects are not found by name";
+  EXPECT_EQ(rt().find("Deep"), nullptr);
+  ASSERT_NE(rt().find("Root")->findChild("Hidden/Deep"), nullptr) << "children are found inactive too";
+  EXPECT_EQ(rt().find("Twin")->tag(), "Player") << "first in hierarchy order";
+  EXPECT_EQ(rt().findAllWithTag("Player").size(), 1u);
+  rt().find("Root")->findChild("Hidden")->setActive(true);
+  EXPECT_EQ(rt().findAllWithTag("Player").size(), 2u);
+}
+
+TEST_F(ObjectsTest, ReparentKeepsWorldPlacementOrNot) {
+  loadScene("s", [](engine::Runtime& rt) {
+    auto& p = rt.createObject("P");
+    p.transform().setPosition({10, 0, 0});
+    p.transform().setEulerAngles({0, 90, 0});
+    rt.createObject("C").transform().setPosition({0, 0, 1});
+  });
+  auto& p = rt().find("P")->transform();
+  auto& c = rt().find("C")->transform();
+  c.setParent(&p, true);
+  EXPECT_NEAR(glm::distance(c.position(), engine::Vec3(0, 0, 1)), 0.0f, 1e-5f);
+  c.setParent(nullptr);
+  c.setParent(&p, false);
+  // Local (0,0,1) under a parent turned 90 degrees: +z becomes +x.
+  EXPECT_NEAR(glm::distance(c.position(), engine::Vec3(11, 0, 0)), 0.0f, 1e-5f);
+}
+
+TEST_F(ObjectsTest, EulerAnglesReadBackInZeroTo360) {
+  struct Case {
+    engine::Vec3 in, out;
+  } cases[] = {
+      {{0, -90, 0}, {0, 270, 0}},
+      {{10, 20, 30}, {10, 20, 30}},
+      {{-10, 0, 0}, {350, 0, 0}},
+      {{0, 0, 360}, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const engine::Vec3 e = engine::toEuler(engine::fromEuler(c.in));
+    for (int i = 0; i < 3; ++i) {
+      float d = std::fmod(std::abs(e[i] - c.out[i]), 360.0f);
+      EXPECT_LT(std::min(d, 360.0f - d), 1e-3f) << "axis " << i << " of (" << c.in.x << "," << c.in.y << "," << c.in.z << ")";
+      EXPECT_GE(e[i], 0.0f);
+      EXPECT_LT(e[i], 360.0f);
+    }
+  }
+  // A positive yaw takes +z to +x.
+  const engine::Vec3 f = engine::fromEuler({0, 90, 0}) * engine::Vec3(0, 0, 1);
+  EXPECT_NEAR(f.x, 1.0f, 1e-6f);
+}
+
+TEST_F(ObjectsTest, KeptObjectSurvivesSceneLoadsAndUnknownSceneIsIgnored) {
+  rt().scenes().add("other", [](engine::Runtime& rt) { rt.createObject("Fresh"); });
+  loadScene("s", [](engine::Runtime& rt) {
+    rt.keepAcrossLoads(rt.createObject("Keeper"));
+    rt.createObject("Local");
+  });
+  engine::log::Capture logs;
+  rt().loadScene("no such scene");
+  frames(1);
+  EXPECT_TRUE(logs.contains("unknown scene \"no such scene\""));
+  EXPECT_EQ(rt().sceneName(), "s");
+  rt().loadScene("other");
+  frames(1);
+  EXPECT_EQ(rt().sceneName(), "other");
+  EXPECT_EQ(rt().sceneBuildIndex(), 0) << "registered first";
+  EXPECT_NE(rt().find("Keeper"), nullptr);
+  EXPECT_EQ(rt().find("Local"), nullptr);
+  EXPECT_NE(rt().find("Fresh"), nullptr);
+}
+
+// A hook that throws is logged with the object's name and does not stop the frame.
+class Thrower : public engine::Component {
+ public:
+  void onFrame() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(ObjectsTest, ExceptionsNeverCrossAHook) {
+  loadScene("s", [&](engine::Runtime& rt) {
+    rt.createObject("Bad").add<Thrower>();
+    rt.createObject("Good").add<Probe>(&hooks);
+  });
+  engine::log::Capture logs;
+  frames(2);
+  EXPECT_TRUE(logs.contains("onFrame on \"Bad\" failed: boom"));
+  EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "Good:frame"), 2);
+}
+
+}  // namespace
