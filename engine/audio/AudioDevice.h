@@ -1,0 +1,75 @@
+#pragma once
+// The OpenAL Soft renderer behind AudioSystem (private to the sound library).
+//
+// It owns no play state of its own: every frame the service hands it the voices
+// the model says are sounding, and it keeps one OpenAL source per voice in step
+// with them. A voice whose generation changed (played again, stopped, moved,
+// new clip) is restarted at the model's play position. Each clip is uploaded to
+// one buffer the first time it is heard and freed once no one holds the clip.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/SoundClip.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class AudioDevice {
+ public:
+  struct Voice {
+    std::uint64_t key = 0;  ///< stable while the voice lives
+    unsigned generation = 0;
+    ClipRef clip;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool paused = false;
+    bool spatial = false;
+    Vec3 position{0.0f};
+    double time = 0.0;  ///< model play position, seconds
+  };
+
+  /// Opens `deviceName` (empty: the default device). Null with `error` set on failure.
+  static std::unique_ptr<AudioDevice> open(const std::string& deviceName, std::string* error);
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  void setListener(Vec3 position, Quat rotation);
+  void setGain(float gain);
+  /// Brings the device's sources in line with `voices`; sources of voices not listed stop.
+  void sync(const std::vector<Voice>& voices);
+  /// OpenAL sources alive now (tests).
+  int sourceCount() const { return static_cast<int>(sources_.size()); }
+  int bufferCount() const { return static_cast<int>(buffers_.size()); }
+  const std::string& name() const { return name_; }
+
+ private:
+  AudioDevice() = default;
+  struct Source {
+    unsigned id = 0;
+    unsigned generation = 0;
+    const SoundClip* clip = nullptr;
+    bool paused = false;
+    bool seen = false;
+  };
+  struct Buffer {
+    unsigned id = 0;
+    ClipRef clip;  // keeps the clip alive while its buffer exists
+  };
+  unsigned bufferFor(const ClipRef& clip);
+  void releaseUnusedBuffers();
+
+  void* device_ = nullptr;   // ALCdevice*
+  void* context_ = nullptr;  // ALCcontext*
+  std::string name_;
+  std::unordered_map<std::uint64_t, Source> sources_;
+  std::unordered_map<const SoundClip*, Buffer> buffers_;
+  int syncs_ = 0;
+};
+
+}  // namespace engine

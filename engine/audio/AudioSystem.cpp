@@ -1,0 +1,142 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+constexpr std::uint64_t kOneShotKey = std::uint64_t{1} << 63;
+}
+
+AudioSystem::AudioSystem() = default;
+AudioSystem::~AudioSystem() = default;
+
+AudioSystem& audio(Runtime& rt) {
+  if (auto* s = rt.service<AudioSystem>()) return *s;
+  return rt.addService(std::make_unique<AudioSystem>());
+}
+
+AudioSystem* audioIfAny(Runtime& rt) { return rt.service<AudioSystem>(); }
+
+bool AudioSystem::useDevice(bool on, const std::string& deviceName) {
+  if (!on) {
+    device_.reset();
+    return false;
+  }
+  if (device_) return true;
+  std::string error;
+  device_ = AudioDevice::open(deviceName, &error);
+  if (!device_) {
+    log::warnOnce("audio.noDevice", "sound: " + error + "; running without sound (headless model)");
+    return false;
+  }
+  log::info("sound: playing on \"" + device_->name() + "\"");
+  device_->setGain(masterVolume_);
+  device_->setListener(listenerPosition_, listenerRotation_);
+  return true;
+}
+
+bool AudioSystem::deviceOpen() const { return device_ != nullptr; }
+
+const AudioDevice* AudioSystem::device() const { return device_.get(); }
+
+void AudioSystem::setMasterVolume(float volume) {
+  masterVolume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+  if (device_) device_->setGain(masterVolume_);
+}
+
+void AudioSystem::setListener(Vec3 position, Quat rotation) {
+  listenerPosition_ = position;
+  listenerRotation_ = rotation;
+  if (device_) device_->setListener(position, rotation);
+}
+
+void AudioSystem::playOneShot(ClipRef clip, Vec3 position, float volume) {
+  if (!clip) {
+    log::warnOnce("audio.oneShotNoClip", "one-shot sound without a clip; nothing plays");
+    return;
+  }
+  if (clip->lengthSeconds() <= 0.0) return;
+  const float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+  oneShots_.push_back(OneShot{std::move(clip), position, v, 0.0, nextOneShotId_++});
+}
+
+void AudioSystem::stopOneShots() { oneShots_.clear(); }
+
+void AudioSystem::track(SoundSource& source) {
+  for (const auto& r : sources_)
+    if (r.get() == &source) return;
+  sources_.emplace_back(source);
+}
+
+std::vector<PlayingSound> AudioSystem::playing() const {
+  std::vector<PlayingSound> out;
+  for (const auto& r : sources_) {
+    const SoundSource* s = r.get();
+    if (!s || !s->isPlaying()) continue;
+    out.push_back(PlayingSound{s->clip() ? s->clip()->name : "", s->object().name(), false, s->loop(),
+                               s->volume(), s->pitch(), s->time()});
+  }
+  for (const auto& o : oneShots_) out.push_back(PlayingSound{o.clip->name, "", true, false, o.volume, 1.0f, o.time});
+  return out;
+}
+
+std::vector<std::string> AudioSystem::playingClips() const {
+  std::vector<std::string> out;
+  for (auto& p : playing()) out.push_back(p.clip);
+  return out;
+}
+
+bool AudioSystem::isClipPlaying(const std::string& clipName) const {
+  for (auto& p : playing())
+    if (p.clip == clipName) return true;
+  return false;
+}
+
+void AudioSystem::animate(Runtime& rt, double dt) {
+  std::erase_if(sources_, [](const Ref<SoundSource>& r) { return !r; });
+  for (const auto& r : sources_) r->advance(dt);
+  for (auto& o : oneShots_) o.time += dt;
+  std::erase_if(oneShots_, [](const OneShot& o) { return o.time + 0.5 / o.clip->sampleRate >= o.clip->lengthSeconds(); });
+  if (device_) syncDevice(rt);
+}
+
+void AudioSystem::syncDevice(Runtime&) {
+  std::vector<AudioDevice::Voice> voices;
+  voices.reserve(sources_.size() + oneShots_.size());
+  for (const auto& r : sources_) {
+    SoundSource* s = r.get();
+    if (!s->playing_) continue;
+    AudioDevice::Voice v;
+    v.key = s->creationIndex();
+    v.generation = s->generation_;
+    v.clip = s->clip_;
+    v.volume = s->volume_;
+    v.pitch = s->pitch_;
+    v.loop = s->loop_;
+    v.paused = s->paused_;
+    v.spatial = s->spatial_;
+    v.position = s->transform().position();
+    v.time = s->position_;
+    voices.push_back(std::move(v));
+  }
+  for (const auto& o : oneShots_) {
+    AudioDevice::Voice v;
+    v.key = kOneShotKey | o.id;
+    v.clip = o.clip;
+    v.volume = o.volume;
+    v.spatial = true;
+    v.position = o.position;
+    v.time = o.time;
+    voices.push_back(std::move(v));
+  }
+  device_->sync(voices);
+}
+
+}  // namespace engine

@@ -1,0 +1,345 @@
+#include "engine/audio/Synth.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <tuple>
+
+namespace engine::synth {
+
+namespace {
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+}
+
+// --- oscillator ---
+
+Oscillator::Oscillator(Wave w, float d, std::uint32_t seed) : wave(w), duty(d), seed_(seed), noise_(seed) {
+  held_ = noise_.next();
+}
+
+void Oscillator::reset() {
+  phase_ = 0.0;
+  noise_.reseed(seed_);
+  held_ = noise_.next();
+  secondHalf_ = false;
+}
+
+float Oscillator::next(double frequency, int sampleRate) {
+  const double p = phase_;
+  float out = 0.0f;
+  switch (wave) {
+    case Wave::Sine: out = static_cast<float>(std::sin(kTwoPi * p)); break;
+    case Wave::Square: out = p < std::clamp(static_cast<double>(duty), 0.01, 0.99) ? 1.0f : -1.0f; break;
+    case Wave::Triangle: out = static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p); break;
+    case Wave::Saw: out = static_cast<float>(2.0 * p - 1.0); break;
+    case Wave::Noise: out = held_; break;
+  }
+  phase_ += std::max(frequency, 0.0) / sampleRate;
+  if (wave == Wave::Noise) {
+    // A new value every half period; white noise once that is every sample.
+    if (frequency * 2.0 >= sampleRate) {
+      held_ = noise_.next();
+    } else if (phase_ >= 0.5 && !secondHalf_) {
+      secondHalf_ = true;
+      held_ = noise_.next();
+    }
+  }
+  if (phase_ >= 1.0) {
+    phase_ -= std::floor(phase_);
+    if (wave == Wave::Noise && frequency * 2.0 < sampleRate) {
+      held_ = noise_.next();
+      secondHalf_ = phase_ >= 0.5;
+    }
+  }
+  return out;
+}
+
+// --- envelope ---
+
+float Envelope::level(double t, double held) const {
+  if (t < 0.0) return 0.0f;
+  auto stage = [this](double u) -> double {
+    if (u < attack) return u / attack;
+    u -= attack;
+    if (u < decay) return 1.0 - (1.0 - sustain) * (u / decay);
+    return sustain;
+  };
+  if (t < held) return static_cast<float>(stage(t));
+  const double r = t - held;
+  if (release <= 0.0f || r >= release) return 0.0f;
+  return static_cast<float>(stage(held) * (1.0 - r / release));
+}
+
+// --- filters ---
+
+void LowPass::setCutoff(float cutoffHz, int sampleRate) {
+  if (cutoffHz <= 0.0f || sampleRate <= 0) {
+    a_ = 1.0f;
+    return;
+  }
+  a_ = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoffHz / sampleRate));
+}
+
+float LowPass::process(float x) {
+  y_ += a_ * (x - y_);
+  return y_;
+}
+
+void HighPass::setCutoff(float cutoffHz, int sampleRate) {
+  bypass_ = cutoffHz <= 0.0f || sampleRate <= 0;
+  if (!bypass_) {
+    const double rc = 1.0 / (kTwoPi * cutoffHz);
+    const double dt = 1.0 / sampleRate;
+    a_ = static_cast<float>(rc / (rc + dt));
+  }
+}
+
+float HighPass::process(float x) {
+  if (bypass_) return x;
+  y_ = a_ * (y_ + x - x1_);
+  x1_ = x;
+  return y_;
+}
+
+// --- notes ---
+
+std::vector<float> renderNote(const Instrument& in, double frequency, double held, int sampleRate) {
+  held = std::max(held, 0.0);
+  const double total = held + std::max(in.envelope.release, 0.0f);
+  const auto n = static_cast<std::size_t>(std::ceil(total * sampleRate));
+  std::vector<float> out(n);
+  Oscillator osc(in.wave, in.duty, in.seed);
+  LowPass lp(in.lowPass, sampleRate);
+  HighPass hp(in.highPass, sampleRate);
+  const bool filterLow = in.lowPass > 0.0f;
+  const bool sweeping = in.sweepSemitones != 0.0f;
+  const double sweepTime = in.sweepTime > 0.0f ? in.sweepTime : std::max(held, 1.0 / sampleRate);
+  const bool vibrato = in.vibratoDepth != 0.0f && in.vibratoRate > 0.0f;
+  const double dt = 1.0 / sampleRate;
+  // The sweep multiplies the frequency by a constant factor per sample (a glide linear in
+  // semitones) instead of an exp2 per sample.
+  const double sweepStep = sweeping ? std::exp2(in.sweepSemitones / 12.0 / (sweepTime * sampleRate)) : 1.0;
+  const auto sweepSamples = static_cast<std::size_t>(std::llround(sweepTime * sampleRate));
+  double sweepMul = 1.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) * dt;
+    double f = frequency * sweepMul;
+    if (sweeping && i < sweepSamples) sweepMul *= sweepStep;
+    if (vibrato && t >= in.vibratoDelay)
+      f *= std::exp2(in.vibratoDepth * std::sin(kTwoPi * in.vibratoRate * (t - in.vibratoDelay)) / 12.0);
+    float s = osc.next(f, sampleRate);
+    if (filterLow) s = lp.process(s);
+    s = hp.process(s);
+    out[i] = s * in.envelope.level(t, held) * in.volume;
+  }
+  return out;
+}
+
+void mixInto(std::vector<float>& dst, const std::vector<float>& src, std::size_t offset, float gain) {
+  if (dst.size() < offset + src.size()) dst.resize(offset + src.size(), 0.0f);
+  float* d = dst.data() + offset;
+  for (std::size_t i = 0; i < src.size(); ++i) d[i] += src[i] * gain;
+}
+
+void normalize(std::vector<float>& buffer, float peak) {
+  float m = 0.0f;
+  for (float s : buffer) m = std::max(m, std::abs(s));
+  if (m <= 0.0f) return;
+  const float k = peak / m;
+  for (float& s : buffer) s *= k;
+}
+
+void clip(std::vector<float>& buffer) {
+  for (float& s : buffer) s = std::clamp(s, -1.0f, 1.0f);
+}
+
+void fade(std::vector<float>& buffer, double fadeIn, double fadeOut, int sampleRate) {
+  const std::size_t n = buffer.size();
+  const auto in = std::min(n, static_cast<std::size_t>(std::max(fadeIn, 0.0) * sampleRate));
+  const auto out = std::min(n, static_cast<std::size_t>(std::max(fadeOut, 0.0) * sampleRate));
+  for (std::size_t i = 0; i < in; ++i) buffer[i] *= static_cast<float>(i) / static_cast<float>(in);
+  for (std::size_t i = 0; i < out; ++i) buffer[n - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
+}
+
+ClipRef toneClip(std::string name, const Instrument& instrument, double frequency, double held, int sampleRate) {
+  return makeClip(std::move(name), renderNote(instrument, frequency, held, sampleRate), sampleRate, 1);
+}
+
+ClipRef bufferClip(std::string name, std::vector<float> samples, int sampleRate) {
+  return makeClip(std::move(name), std::move(samples), sampleRate, 1);
+}
+
+double noteFrequency(double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); }
+
+int noteNumber(std::string_view name) {
+  if (name.size() < 2) return -1;
+  static constexpr int kBase[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  if (letter < 'A' || letter > 'G') return -1;
+  int semis = kBase[letter - 'A'];
+  std::size_t i = 1;
+  if (name[i] == '#') {
+    ++semis;
+    ++i;
+  } else if (name[i] == 'b') {
+    --semis;
+    ++i;
+  }
+  bool negative = false;
+  if (i < name.size() && name[i] == '-') {
+    negative = true;
+    ++i;
+  }
+  if (i + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) return -1;
+  const int octave = (name[i] - '0') * (negative ? -1 : 1);
+  const int midi = (octave + 1) * 12 + semis;
+  return midi >= 0 && midi <= 127 ? midi : -1;
+}
+
+// --- sequencer ---
+
+Pattern Pattern::parse(std::string_view text, int hitMidi) {
+  Pattern p;
+  p.steps = 0;
+  int last = -1;  // index in p.notes of the note a "-" would extend
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i >= text.size()) break;
+    std::size_t j = i;
+    while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    std::string_view tok = text.substr(i, j - i);
+    i = j;
+    const int step = p.steps++;
+    if (tok == "-") {
+      if (last >= 0) ++p.notes[static_cast<std::size_t>(last)].length;
+      continue;
+    }
+    bool accent = false;
+    if (tok.size() > 1 && tok.back() == '!') {
+      accent = true;
+      tok.remove_suffix(1);
+    }
+    int midi = -1;
+    if (tok == "x") midi = hitMidi;
+    else if (tok == "X") midi = hitMidi, accent = true;
+    else if (tok != ".") midi = noteNumber(tok);
+    if (midi < 0) {
+      last = -1;
+      continue;
+    }
+    p.notes.push_back(Note{step, 1, midi, accent ? 1.0f : 0.8f});
+    last = static_cast<int>(p.notes.size()) - 1;
+  }
+  return p;
+}
+
+int Song::lengthSteps() const {
+  if (steps > 0) return steps;
+  int longest = 0;
+  for (const Track& t : tracks) {
+    int run = 0;
+    for (const Pattern& p : t.patterns) run += std::max(p.steps, 0);
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+namespace {
+
+struct Event {
+  int step;
+  int length;
+  int midi;
+  float gain;
+  std::size_t track;
+};
+
+// Every note of the song in [0, length), each track's pattern run repeated to fill it.
+std::vector<Event> events(const Song& song, int length) {
+  std::vector<Event> out;
+  for (std::size_t ti = 0; ti < song.tracks.size(); ++ti) {
+    const Track& t = song.tracks[ti];
+    int run = 0;
+    for (const Pattern& p : t.patterns) run += std::max(p.steps, 0);
+    if (run <= 0) continue;
+    for (int start = 0; start < length; start += run) {
+      int offset = start;
+      for (const Pattern& p : t.patterns) {
+        for (const Note& n : p.notes) {
+          const int s = offset + n.step;
+          if (n.step < 0 || n.step >= p.steps || s >= length) continue;
+          out.push_back(Event{s, std::max(n.length, 1), n.midi, n.velocity * t.gain, ti});
+        }
+        offset += std::max(p.steps, 0);
+      }
+    }
+  }
+  return out;
+}
+
+// Renders each distinct (track, note, length) once; repeated hits reuse it.
+class NoteCache {
+ public:
+  NoteCache(const Song& song, int sampleRate) : song_(song), rate_(sampleRate) {}
+  const std::vector<float>& get(const Event& e) {
+    auto key = std::make_tuple(e.track, e.midi, e.length);
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second;
+    const double held = e.length * song_.stepSeconds();
+    return cache_[key] = renderNote(song_.tracks[e.track].instrument, noteFrequency(e.midi), held, rate_);
+  }
+
+ private:
+  const Song& song_;
+  int rate_;
+  std::map<std::tuple<std::size_t, int, int>, std::vector<float>> cache_;
+};
+
+std::size_t sampleAt(const Song& song, int step, int sampleRate) {
+  return static_cast<std::size_t>(std::llround(step * song.stepSeconds() * sampleRate));
+}
+
+}  // namespace
+
+ClipRef renderLoop(const Song& song, int sampleRate) {
+  const int length = song.lengthSteps();
+  const int loopStart = std::clamp(song.loopStart, 0, length);
+  const int loopEnd = song.loopEnd < 0 ? length : std::clamp(song.loopEnd, loopStart, length);
+  const std::size_t begin = sampleAt(song, loopStart, sampleRate);
+  const std::size_t span = sampleAt(song, loopEnd, sampleRate) - begin;
+  std::vector<float> out(span, 0.0f);
+  if (span > 0) {
+    NoteCache cache(song, sampleRate);
+    for (const Event& e : events(song, length)) {
+      if (e.step < loopStart || e.step >= loopEnd) continue;
+      const std::vector<float>& note = cache.get(e);
+      // The loop is a circle: a tail that rings past the end continues at the start.
+      std::size_t at = sampleAt(song, e.step, sampleRate) - begin;
+      std::size_t done = 0;
+      while (done < note.size()) {
+        const std::size_t run = std::min(note.size() - done, span - at);
+        float* d = out.data() + at;
+        const float* s = note.data() + done;
+        for (std::size_t k = 0; k < run; ++k) d[k] += s[k] * e.gain;
+        done += run;
+        at = 0;
+      }
+    }
+    if (song.peak > 0.0f) normalize(out, song.peak);
+  }
+  return makeClip(song.name, std::move(out), sampleRate, 1);
+}
+
+ClipRef renderSong(const Song& song, int sampleRate) {
+  const int length = song.lengthSteps();
+  std::vector<float> out(sampleAt(song, length, sampleRate), 0.0f);
+  NoteCache cache(song, sampleRate);
+  for (const Event& e : events(song, length)) mixInto(out, cache.get(e), sampleAt(song, e.step, sampleRate), e.gain);
+  if (song.peak > 0.0f) normalize(out, song.peak);
+  return makeClip(song.name, std::move(out), sampleRate, 1);
+}
+
+}  // namespace engine::synth
