@@ -105,6 +105,37 @@ float HighPass::process(float x) {
 
 // --- notes ---
 
+namespace {
+
+// Envelope::level for one note with the divisions worked out once (the inner loop of
+// renderNote); gives the same levels.
+struct EnvelopeRun {
+  EnvelopeRun(const Envelope& e, double held)
+      : attack(e.attack),
+        decayEnd(static_cast<double>(e.attack) + e.decay),
+        sustain(e.sustain),
+        held(held),
+        releaseEnd(held + std::max(e.release, 0.0f)),
+        invAttack(e.attack > 0.0f ? 1.0 / e.attack : 0.0),
+        decaySlope(e.decay > 0.0f ? (1.0 - e.sustain) / e.decay : 0.0),
+        releaseFrom(e.level(held, held + 1.0)),
+        invRelease(e.release > 0.0f ? 1.0 / e.release : 0.0) {}
+  float at(double t) const {
+    if (t < held) {
+      if (t < attack) return static_cast<float>(t * invAttack);
+      if (t < decayEnd) return static_cast<float>(1.0 - decaySlope * (t - attack));
+      return sustain;
+    }
+    if (t >= releaseEnd) return 0.0f;
+    return static_cast<float>(releaseFrom * (1.0 - (t - held) * invRelease));
+  }
+  double attack, decayEnd;
+  float sustain;
+  double held, releaseEnd, invAttack, decaySlope, releaseFrom, invRelease;
+};
+
+}  // namespace
+
 std::vector<float> renderNote(const Instrument& in, double frequency, double held, int sampleRate) {
   held = std::max(held, 0.0);
   const double total = held + std::max(in.envelope.release, 0.0f);
@@ -122,17 +153,27 @@ std::vector<float> renderNote(const Instrument& in, double frequency, double hel
   // semitones) instead of an exp2 per sample.
   const double sweepStep = sweeping ? std::exp2(in.sweepSemitones / 12.0 / (sweepTime * sampleRate)) : 1.0;
   const auto sweepSamples = static_cast<std::size_t>(std::llround(sweepTime * sampleRate));
+  const EnvelopeRun env(in.envelope, held);
   double sweepMul = 1.0;
+  // Vibrato moves at a few hertz, so its factor is worked out at a control rate of one
+  // value per kControl samples (0.36 ms at 44.1 kHz) rather than per sample.
+  constexpr std::size_t kControl = 16;
+  double vibratoMul = 1.0;
   for (std::size_t i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) * dt;
     double f = frequency * sweepMul;
     if (sweeping && i < sweepSamples) sweepMul *= sweepStep;
-    if (vibrato && t >= in.vibratoDelay)
-      f *= std::exp2(in.vibratoDepth * std::sin(kTwoPi * in.vibratoRate * (t - in.vibratoDelay)) / 12.0);
+    if (vibrato) {
+      if (i % kControl == 0)
+        vibratoMul = t < in.vibratoDelay
+                         ? 1.0
+                         : std::exp2(in.vibratoDepth * std::sin(kTwoPi * in.vibratoRate * (t - in.vibratoDelay)) / 12.0);
+      f *= vibratoMul;
+    }
     float s = osc.next(f, sampleRate);
     if (filterLow) s = lp.process(s);
     s = hp.process(s);
-    out[i] = s * in.envelope.level(t, held) * in.volume;
+    out[i] = s * env.at(t) * in.volume;
   }
   return out;
 }

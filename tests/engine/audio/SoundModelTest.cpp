@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundDump.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/headless/StateDump.h"
 #include "tests/testkit/TestRuntime.h"
 
 namespace {
@@ -147,6 +149,14 @@ TEST_F(SoundModelTest, ServiceListsPlayingSourcesThenOneShots) {
   advance(0.5 - 1.0 / 60.0);  // the one-shot ends after its length
   EXPECT_EQ(audio.playingClips(), (std::vector<std::string>{"one-second", "long"}));
   EXPECT_FALSE(audio.isClipPlaying("boom"));
+
+  engine::clearStateSections();
+  engine::addSoundStateSection();
+  const auto dump = engine::dumpState(rt());
+  engine::clearStateSections();
+  ASSERT_EQ(dump["state"]["sound"].size(), 2u);
+  EXPECT_EQ(dump["state"]["sound"][1]["clip"], "long");
+  EXPECT_EQ(dump["state"]["sound"][1]["object"], "B");
 }
 
 TEST_F(SoundModelTest, OneShotsOutliveSceneLoadsAndRemovedSourcesDropOut) {
