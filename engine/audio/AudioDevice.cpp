@@ -1,4 +1,4 @@
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/detail/AudioDevice.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -115,6 +115,9 @@ void AudioDevice::sync(const std::vector<Voice>& voices) {
     s.seen = true;
     if (fresh) {
       alGenSources(1, &s.id);
+      // Full volume within a few metres (an arena is about 20 m across), then a gentle fall-off.
+      alSourcef(s.id, AL_REFERENCE_DISTANCE, 5.0f);
+      alSourcef(s.id, AL_MAX_DISTANCE, 100.0f);
       s.generation = v.generation - 1;  // forces the start below
     }
     alSourcef(s.id, AL_GAIN, v.volume);

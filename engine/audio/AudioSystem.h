@@ -35,7 +35,7 @@ struct PlayingSound {
   double time = 0.0;   ///< play position, seconds
 };
 
-class AudioDevice;  // OpenAL backend (AudioDevice.h, private to the library)
+class AudioDevice;  // OpenAL backend (detail/AudioDevice.h, private to the library)
 
 class AudioSystem : public Service {
  public:

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/detail/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Synth.h"
 #include "tests/testkit/TestRuntime.h"
