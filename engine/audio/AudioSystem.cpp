@@ -107,7 +107,12 @@ void AudioSystem::animate(Runtime& rt, double dt) {
   if (device_) syncDevice(rt);
 }
 
-void AudioSystem::syncDevice(Runtime&) {
+void AudioSystem::syncDevice(Runtime& rt) {
+  if (listenerProvider_) {
+    Vec3 p = listenerPosition_;
+    Quat q = listenerRotation_;
+    if (listenerProvider_(rt, p, q)) setListener(p, q);
+  }
   std::vector<AudioDevice::Voice> voices;
   voices.reserve(sources_.size() + oneShots_.size());
   for (const auto& r : sources_) {

@@ -10,6 +10,7 @@
 // the model stays the single source of truth. If no device opens, the service
 // logs that once and stays headless.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ class AudioSystem : public Service {
 
   /// Listener placement for 3D sources and one-shots; the origin facing +z by default.
   void setListener(Vec3 position, Quat rotation);
+  /// Places the listener every frame while a device is open (the app points it at the
+  /// active camera); it returns false to keep the last placement. Empty: no provider.
+  using ListenerProvider = std::function<bool(Runtime&, Vec3& position, Quat& rotation)>;
+  void setListenerProvider(ListenerProvider provider) { listenerProvider_ = std::move(provider); }
 
   /// Starts a one-shot of `clip` at `position`.
   void playOneShot(ClipRef clip, Vec3 position, float volume = 1.0f);
@@ -91,6 +96,7 @@ class AudioSystem : public Service {
   float masterVolume_ = 1.0f;
   Vec3 listenerPosition_{0.0f};
   Quat listenerRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  ListenerProvider listenerProvider_;
   std::unique_ptr<AudioDevice> device_;
 };
 

@@ -27,7 +27,11 @@ TEST_F(DeviceTest, NullDeviceRendersSourcesAndOneShotsLikeTheModel) {
   auto& audio = engine::audio(rt());
   ASSERT_TRUE(audio.useDevice(true)) << "the null driver should always open";
   ASSERT_NE(audio.device(), nullptr);
-  audio.setListener({0, 1, -5}, engine::identityRotation());
+  int placed = 0;
+  audio.setListenerProvider([&](engine::Runtime&, engine::Vec3& p, engine::Quat&) {
+    p = {0, 1, -5};
+    return ++placed > 0;
+  });
   audio.setMasterVolume(0.8f);
 
   auto& obj = rt().createObject("Speaker");
@@ -41,6 +45,7 @@ TEST_F(DeviceTest, NullDeviceRendersSourcesAndOneShotsLikeTheModel) {
   frames(1);
   EXPECT_EQ(audio.device()->sourceCount(), 3);
   EXPECT_EQ(audio.device()->bufferCount(), 1);  // one upload per clip
+  EXPECT_EQ(placed, 1);
 
   music.pause();
   frames(1);
