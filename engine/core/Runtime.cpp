@@ -247,7 +247,7 @@ void Runtime::frame(double dt) {
   ++time_.frameCount;
 
   input_.sample();  // 1
-  for (auto& s : services_) s->beginFrame(*this);
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->beginFrame(*this);  // by index: a hook may add a service
 
   runFirstFrames();  // 2
 
@@ -258,7 +258,7 @@ void Runtime::frame(double dt) {
     ++time_.physicsStepCount;
     time_.inPhysicsStep = true;
     forEachLive(&Component::onPhysicsStep, "onPhysicsStep");
-    for (auto& s : services_) s->physicsStep(*this, time_.physicsStep);
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->physicsStep(*this, time_.physicsStep);
     time_.inPhysicsStep = false;
   }
 
@@ -267,7 +267,7 @@ void Runtime::frame(double dt) {
   runRoutines();  // 5
   runDelayedCalls();
 
-  for (auto& s : services_) s->animate(*this, dt);  // 6
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->animate(*this, dt);  // 6
 
   processRemovals(false);  // 7
 
@@ -277,7 +277,7 @@ void Runtime::frame(double dt) {
     doSceneLoad(name);
   }
 
-  for (auto& s : services_) s->draw(*this);  // 9
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->draw(*this);  // 9
 }
 
 void Runtime::advance(double seconds, double dt) {
@@ -484,7 +484,7 @@ bool Runtime::loadSceneNow(std::string_view name) {
 void Runtime::doSceneLoad(const std::string& name) {
   const SceneRegistry::Entry* entry = scenes_.find(name);
   if (!entry) return;
-  for (auto& s : services_) s->sceneUnloading(*this);
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->sceneUnloading(*this);
   // Everything of the old scene goes now; delayed removals of kept objects stay pending.
   for (SceneObject* r : sceneRoots_) {
     r->removalDue_ = 0.0;
@@ -499,7 +499,7 @@ void Runtime::doSceneLoad(const std::string& name) {
   guard(nullptr, ("building scene " + name).c_str(), [&] { build(*this); });
   buildStack_.pop_back();
   runCreation(built);
-  for (auto& s : services_) s->sceneLoaded(*this);
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->sceneLoaded(*this);
 }
 
 }  // namespace engine
