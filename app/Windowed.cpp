@@ -1,13 +1,105 @@
+// The real loop: an SDL2 window drawn with OpenGL, controllers and keyboard seats, and
+// the screenshot mode that draws a few fixed frames and writes a PNG.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "app/Headless.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderService.h"
+#include "engine/store/SettingsStore.h"
 
 namespace app {
 
-// Replaced by the SDL2 / OpenGL backend once it is built in.
-int runWindowed(const Options&) {
-  std::fprintf(stderr, "torva: this build has no window backend yet; use --headless\n");
+namespace {
+
+double wallSeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "torva: %s\n", message.c_str());
   return 1;
+}
+
+}  // namespace
+
+int runWindowed(const Options& o) {
+  const bool screenshot = !o.screenshot.empty();
+  std::string error;
+
+  engine::WindowOptions wo;
+  wo.width = o.windowWidth;
+  wo.height = o.windowHeight;
+  wo.fullscreen = o.fullscreen;
+  wo.hidden = screenshot;
+  wo.vsync = !screenshot;
+  // The window (and its GL context) outlives the runtime and the renderer in it.
+  auto window = engine::Window::open(wo, error);
+  if (!window) return fail(error);
+
+  engine::SdlInput::Options io;
+  io.keyboardSeats = !o.noKeyboard;
+  const std::filesystem::path settingsPath =
+      o.settings.empty() ? engine::FileSettingsStore::defaultPath() : std::filesystem::path(o.settings);
+  io.mappingsFile = settingsPath.parent_path() / "gamecontrollerdb.txt";
+  auto input = engine::SdlInput::open(io, error);
+  if (!input) return fail(error);
+  input->setWindow(window->handle());
+  engine::SdlInput& in = *input;
+
+  engine::RuntimeOptions ro;
+  if (!prepareRuntime(o, ro, error)) return fail(error);
+  ro.inputBackend = std::move(input);
+  engine::Runtime rt(std::move(ro));
+
+  auto renderer = engine::RenderService::create(error);
+  if (!renderer) return fail(error);
+  engine::RenderService& render = rt.addService(std::move(renderer));
+  render.setViewport(window->drawableSize(), window->size());
+  render.setStatsVisible(o.stats);
+
+  if (int code = startGame(o, rt)) return code;
+
+  if (screenshot) {
+    // Fixed 1/60 s frames, as headless runs, so that a screenshot is the same every time.
+    const long frames = std::max(1L, o.frames.value_or(3));
+    for (long f = 0; f < frames && !rt.quitRequested(); ++f) {
+      render.setViewport(window->drawableSize(), window->size());
+      rt.frame(1.0 / 60.0);
+    }
+    if (!engine::detail::writePng(o.screenshot, render.readPixels(), error)) return fail(error);
+    return 0;
+  }
+
+  double last = wallSeconds();
+  while (!rt.quitRequested() && !in.quitRequested()) {
+    const double now = wallSeconds();
+    // A stall (a dragged window, a debugger) must not become one giant game step.
+    const double dt = std::clamp(now - last, 1e-4, 0.1);
+    last = now;
+    if (in.takeFullscreenToggle()) window->toggleFullscreen();
+    if (in.takeStatsToggle()) render.setStatsVisible(!render.statsVisible());
+    render.setViewport(window->drawableSize(), window->size());
+    rt.frame(dt);
+    window->swap();
+    // Honour the game's target frame rate when vsync does not already hold us to it.
+    const int target = rt.time().targetFrameRate;
+    if (target > 0) {
+      const double period = 1.0 / target;
+      const double spent = wallSeconds() - now;
+      if (spent < period - 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(period - spent - 0.0005));
+    }
+    // The loop also picks up the F11 / F3 toggles seen by the frame's input sampling.
+  }
+  return 0;
 }
 
 }  // namespace app

@@ -1,0 +1,210 @@
+#include "engine/render/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <tuple>
+
+namespace engine {
+
+struct Font::Impl {
+  FT_Library library = nullptr;
+  FT_Face faces[2] = {nullptr, nullptr};
+  std::map<std::tuple<char32_t, int, bool>, Glyph> glyphs;
+  int penX = 1, penY = 1, rowHeight = 0;
+  bool full = false;
+  Glyph empty;
+};
+
+Font::Font() : impl_(std::make_unique<Impl>()), atlas_(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0) {}
+
+Font::~Font() {
+  for (FT_Face f : impl_->faces)
+    if (f) FT_Done_Face(f);
+  if (impl_->library) FT_Done_FreeType(impl_->library);
+}
+
+std::unique_ptr<Font> Font::open(std::string& error) {
+  const char* dirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/", "/usr/share/fonts/TTF/"};
+  for (const char* d : dirs) {
+    const std::string regular = std::string(d) + "DejaVuSans.ttf";
+    std::error_code ec;
+    if (std::filesystem::exists(regular, ec)) return open(regular, std::string(d) + "DejaVuSans-Bold.ttf", error);
+  }
+  error = "DejaVuSans.ttf not found (install fonts-dejavu-core)";
+  return nullptr;
+}
+
+std::unique_ptr<Font> Font::open(const std::string& regular, const std::string& bold, std::string& error) {
+  std::unique_ptr<Font> f(new Font());
+  if (FT_Init_FreeType(&f->impl_->library)) {
+    error = "FreeType start-up failed";
+    return nullptr;
+  }
+  if (FT_New_Face(f->impl_->library, regular.c_str(), 0, &f->impl_->faces[0])) {
+    error = regular + ": cannot open font";
+    return nullptr;
+  }
+  if (bold.empty() || FT_New_Face(f->impl_->library, bold.c_str(), 0, &f->impl_->faces[1])) f->impl_->faces[1] = nullptr;
+  return f;
+}
+
+const Font::Glyph& Font::glyph(char32_t cp, int px, bool bold) {
+  px = std::clamp(px, 4, 256);
+  if (!impl_->faces[1]) bold = false;
+  const auto key = std::make_tuple(cp, px, bold);
+  if (auto it = impl_->glyphs.find(key); it != impl_->glyphs.end()) return it->second;
+  if (impl_->full) return impl_->empty;
+  FT_Face face = impl_->faces[bold ? 1 : 0];
+  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(px));
+  if (FT_Load_Char(face, cp, FT_LOAD_RENDER)) return impl_->empty;
+  const FT_GlyphSlot g = face->glyph;
+  const int w = static_cast<int>(g->bitmap.width), h = static_cast<int>(g->bitmap.rows);
+  if (impl_->penX + w + 1 >= kAtlasSize) {
+    impl_->penX = 1;
+    impl_->penY += impl_->rowHeight + 1;
+    impl_->rowHeight = 0;
+  }
+  if (impl_->penY + h + 1 >= kAtlasSize) {
+    impl_->full = true;  // compact() starts over between frames
+    return impl_->empty;
+  }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      atlas_[static_cast<size_t>(impl_->penY + y) * kAtlasSize + static_cast<size_t>(impl_->penX + x)] =
+          g->bitmap.buffer[y * g->bitmap.pitch + x];
+  Glyph out;
+  const float s = static_cast<float>(kAtlasSize);
+  out.uv0 = Vec2(static_cast<float>(impl_->penX), static_cast<float>(impl_->penY)) / s;
+  out.uv1 = Vec2(static_cast<float>(impl_->penX + w), static_cast<float>(impl_->penY + h)) / s;
+  out.size = {static_cast<float>(w), static_cast<float>(h)};
+  out.bearing = {static_cast<float>(g->bitmap_left), static_cast<float>(g->bitmap_top)};
+  out.advance = static_cast<float>(g->advance.x) / 64.0f;
+  impl_->penX += w + 1;
+  impl_->rowHeight = std::max(impl_->rowHeight, h);
+  ++version_;
+  return impl_->glyphs.emplace(key, out).first->second;
+}
+
+float Font::lineHeight(int px, bool bold) {
+  FT_Face face = impl_->faces[bold && impl_->faces[1] ? 1 : 0];
+  return static_cast<float>(std::clamp(px, 4, 256)) * static_cast<float>(face->height) / static_cast<float>(face->units_per_EM);
+}
+
+float Font::ascender(int px, bool bold) {
+  FT_Face face = impl_->faces[bold && impl_->faces[1] ? 1 : 0];
+  return static_cast<float>(std::clamp(px, 4, 256)) * static_cast<float>(face->ascender) / static_cast<float>(face->units_per_EM);
+}
+
+void Font::compact() {
+  if (!impl_->full) return;
+  impl_->glyphs.clear();
+  std::fill(atlas_.begin(), atlas_.end(), 0);
+  impl_->penX = impl_->penY = 1;
+  impl_->rowHeight = 0;
+  impl_->full = false;
+  ++version_;
+}
+
+std::u32string Font::decodeUtf8(std::string_view s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+      out.push_back(U'\uFFFD');
+      ++i;
+      continue;
+    }
+    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      const auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      if ((cc >> 6) != 2) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    out.push_back(ok ? cp : U'\uFFFD');
+    i += ok ? static_cast<size_t>(extra) + 1 : 1;
+  }
+  return out;
+}
+
+float Font::measure(std::string_view text, int px, bool bold) {
+  float best = 0.0f, w = 0.0f;
+  for (char32_t c : decodeUtf8(text)) {
+    if (c == U'\n') {
+      best = std::max(best, w);
+      w = 0.0f;
+      continue;
+    }
+    w += glyph(c, px, bold).advance;
+  }
+  return std::max(best, w);
+}
+
+std::vector<Font::Quad> Font::layout(std::string_view text, int px, bool bold, Vec2 box, Align align, VAlign valign,
+                                     float wrapWidth, float lineSpacing) {
+  // Break into lines (explicit breaks, then wrapping at spaces).
+  const std::u32string all = decodeUtf8(text);
+  std::vector<std::u32string> lines(1);
+  for (char32_t c : all) {
+    if (c == U'\n') lines.emplace_back();
+    else if (c != U'\r') lines.back().push_back(c);
+  }
+  if (wrapWidth > 0.0f) {
+    std::vector<std::u32string> wrapped;
+    for (const std::u32string& line : lines) {
+      std::u32string cur;
+      float w = 0.0f;
+      size_t lastSpace = std::u32string::npos;
+      for (char32_t c : line) {
+        const float a = glyph(c, px, bold).advance;
+        if (w + a > wrapWidth && !cur.empty()) {
+          if (lastSpace != std::u32string::npos) {
+            wrapped.push_back(cur.substr(0, lastSpace));
+            cur = cur.substr(lastSpace + 1);
+          } else {
+            wrapped.push_back(cur);
+            cur.clear();
+          }
+          w = 0.0f;
+          for (char32_t k : cur) w += glyph(k, px, bold).advance;
+          lastSpace = std::u32string::npos;
+        }
+        if (c == U' ') lastSpace = cur.size();
+        cur.push_back(c);
+        w += a;
+      }
+      wrapped.push_back(cur);
+    }
+    lines = std::move(wrapped);
+  }
+  const float lh = lineHeight(px, bold) * lineSpacing;
+  const float asc = ascender(px, bold);
+  const float total = lh * static_cast<float>(lines.size());
+  float y = valign == VAlign::Top ? 0.0f : valign == VAlign::Middle ? (box.y - total) * 0.5f : box.y - total;
+  std::vector<Quad> quads;
+  for (const std::u32string& line : lines) {
+    float w = 0.0f;
+    for (char32_t c : line) w += glyph(c, px, bold).advance;
+    float x = align == Align::Left ? 0.0f : align == Align::Center ? (box.x - w) * 0.5f : box.x - w;
+    x = std::round(x);
+    const float baseline = std::round(y + asc + (lh - lineHeight(px, bold)) * 0.5f);
+    for (char32_t c : line) {
+      const Glyph& g = glyph(c, px, bold);
+      if (g.size.x > 0.0f && g.size.y > 0.0f) {
+        const Vec2 mn(x + g.bearing.x, baseline - g.bearing.y);
+        quads.push_back({mn, mn + g.size, g.uv0, g.uv1});
+      }
+      x += g.advance;
+    }
+    y += lh;
+  }
+  return quads;
+}
+
+}  // namespace engine

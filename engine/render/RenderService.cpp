@@ -1,0 +1,410 @@
+#include "engine/render/RenderService.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/detail/Renderer.h"
+#include "engine/render/detail/Shaders.h"
+#include "engine/render/detail/UiDraw.h"
+
+namespace engine {
+
+namespace {
+
+double wallSeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+struct DrawItem {
+  MeshRenderer* renderer;
+  Mat4 model;
+  float depth;  // view-space z of the object's origin
+};
+
+}  // namespace
+
+RenderService::RenderService() : r_(std::make_unique<detail::Renderer>()) {}
+RenderService::~RenderService() = default;
+
+std::unique_ptr<RenderService> RenderService::create(std::string& error) {
+  if (epoxy_gl_version() < 33) {
+    error = "OpenGL 3.3 is not available (got " + std::to_string(epoxy_gl_version() / 10) + "." +
+            std::to_string(epoxy_gl_version() % 10) + ")";
+    return nullptr;
+  }
+  std::unique_ptr<RenderService> s(new RenderService());
+  if (!s->r_->init(error)) return nullptr;
+  return s;
+}
+
+void RenderService::setViewport(Vec2 drawable, Vec2 window) {
+  r_->drawable = glm::max(drawable, Vec2(1.0f));
+  r_->window = glm::max(window, Vec2(1.0f));
+}
+
+Vec2 RenderService::drawableSize() const { return r_->drawable; }
+
+Font& RenderService::font() { return *r_->font; }
+
+void RenderService::beginFrame(Runtime&) { frameStart_ = wallSeconds(); }
+
+void RenderService::sceneUnloading(Runtime&) { poses_.clear(); }
+
+// Records the placement of every physics-driven object at each step. Depending on the
+// order of the services this runs before or after the physics world's own step; draw()
+// tells the two apart by the transform versions.
+void RenderService::physicsStep(Runtime& rt, double) {
+  ++stepCount_;
+  if (!physicsFilter_) return;
+  for (SceneObject* o : rt.objects()) {
+    if (!o->activeInHierarchy() || !physicsFilter_(*o)) continue;
+    Pose& p = poses_[o->id()];
+    const Mat4 now = o->transform().localToWorld();
+    p.previous = p.stepCount + 1 == stepCount_ ? p.current : now;
+    p.current = now;
+    p.stepCount = stepCount_;
+    p.version = o->transform().version();
+    p.owner = o;
+  }
+}
+
+Mat4 RenderService::drawMatrix(const SceneObject& obj, double alpha) {
+  const Mat4 actual = obj.transform().localToWorld();
+  if (poses_.empty()) return actual;
+  // The nearest physics-driven object at or above this one carries the motion.
+  for (const SceneObject* b = &obj; b; b = b->parent()) {
+    auto it = poses_.find(b->id());
+    if (it == poses_.end() || it->second.owner != b) continue;
+    const Pose& p = it->second;
+    if (p.stepCount != stepCount_) return actual;  // not moved by the last step
+    const Mat4 bodyNow = b->transform().localToWorld();
+    Mat4 from, to;
+    if (b->transform().version() == p.version) {  // recorded after the world's step
+      from = p.previous;
+      to = p.current;
+    } else {  // recorded before it: the step's result is the transform itself
+      from = p.current;
+      to = bodyNow;
+    }
+    auto split = [](const Mat4& m, Vec3& pos, Quat& rot) {
+      pos = Vec3(m[3]);
+      glm::mat3 r(m);
+      for (int i = 0; i < 3; ++i) {
+        const float len = glm::length(r[i]);
+        if (len > 0.0f) r[i] /= len;
+      }
+      rot = glm::quat_cast(r);
+    };
+    Vec3 p0, p1;
+    Quat q0, q1;
+    split(from, p0, q0);
+    split(to, p1, q1);
+    const float a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+    const Vec3 s = b->transform().lossyScale();
+    const Mat4 body = glm::translate(Mat4(1.0f), glm::mix(p0, p1, a)) * glm::mat4_cast(glm::slerp(q0, q1, a)) *
+                      glm::scale(Mat4(1.0f), s);
+    return body * glm::inverse(bodyNow) * actual;
+  }
+  return actual;
+}
+
+void RenderService::draw(Runtime& rt) {
+  detail::Renderer& r = *r_;
+  r.drawCalls = 0;
+  ++r.frame;
+  if (r.frame % 120 == 0) r.purge();
+  const int W = static_cast<int>(r.drawable.x), H = static_cast<int>(r.drawable.y);
+  const Time& time = rt.time();
+  const double alpha = (time.time - time.physicsTime) / std::max(time.physicsStep, 1e-6);
+
+  Camera* cam = Camera::active(rt);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, W, H);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+  if (cam) {
+    const float aspect = r.drawable.x / r.drawable.y;
+    const Mat4 view = cam->view();
+    const Mat4 viewProj = cam->projection(aspect) * view;
+
+    // Gather what to draw.
+    std::vector<DrawItem> opaque, transparent;
+    Vec3 lo(1e30f), hi(-1e30f);
+    for (MeshRenderer* mr : rt.findAllComponents<MeshRenderer>()) {
+      if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
+      const Mat4 model = drawMatrix(mr->object(), alpha);
+      const float depth = (view * model[3]).z;
+      bool anyTransparent = false, anyOpaque = false;
+      for (int s = 0; s < mr->mesh->subMeshCount(); ++s) {
+        MaterialPtr m = mr->materialFor(s);
+        (m && m->transparent ? anyTransparent : anyOpaque) = true;
+      }
+      if (anyOpaque) opaque.push_back({mr, model, depth});
+      if (anyTransparent) transparent.push_back({mr, model, depth});
+      if (mr->castShadows) {
+        const Vec3 bmin = mr->mesh->boundsMin(), bmax = mr->mesh->boundsMax();
+        for (int c = 0; c < 8; ++c) {
+          const Vec3 corner((c & 1) ? bmax.x : bmin.x, (c & 2) ? bmax.y : bmin.y, (c & 4) ? bmax.z : bmin.z);
+          const Vec3 w(model * Vec4(corner, 1.0f));
+          lo = glm::min(lo, w);
+          hi = glm::max(hi, w);
+        }
+      }
+    }
+
+    // Lights: the first directional light with shadows is the sun; the rest go to the list.
+    Light* sun = nullptr;
+    std::vector<Light*> others;
+    for (Light* l : rt.findAllComponents<Light>()) {
+      if (!l->isActiveAndEnabled() || l->intensity <= 0.0f) continue;
+      if (!sun && l->type == Light::Type::Directional) sun = l;
+      else if (static_cast<int>(others.size()) < detail::shaders::kMaxLights) others.push_back(l);
+    }
+
+    // Shadow map of the sun, fitted around every shadow caster.
+    Mat4 lightSpace(1.0f);
+    const bool shadowOn = sun && sun->shadows && lo.x <= hi.x;
+    if (shadowOn) {
+      const Vec3 dir = glm::normalize(sun->direction());
+      const Vec3 centre = (lo + hi) * 0.5f;
+      const float radius = std::max(glm::length(hi - lo) * 0.5f, 0.5f);
+      const Vec3 up = std::abs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+      const Mat4 lightView = glm::lookAtLH(centre - dir * radius * 2.0f, centre, up);
+      Vec3 llo(1e30f), lhi(-1e30f);
+      for (int c = 0; c < 8; ++c) {
+        const Vec3 corner((c & 1) ? hi.x : lo.x, (c & 2) ? hi.y : lo.y, (c & 4) ? hi.z : lo.z);
+        const Vec3 v(lightView * Vec4(corner, 1.0f));
+        llo = glm::min(llo, v);
+        lhi = glm::max(lhi, v);
+      }
+      lightSpace = glm::orthoLH_NO(llo.x, lhi.x, llo.y, lhi.y, std::max(llo.z - 1.0f, 0.01f), lhi.z + 1.0f) * lightView;
+      glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
+      glViewport(0, 0, r.shadowSize, r.shadowSize);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LESS);
+      glDisable(GL_CULL_FACE);
+      glDisable(GL_BLEND);
+      glEnable(GL_POLYGON_OFFSET_FILL);
+      glPolygonOffset(1.5f, 3.0f);
+      r.depth.use();
+      r.depth.set("uLightSpace", lightSpace);
+      const GLint uModel = r.depth.loc("uModel");
+      for (const DrawItem& d : opaque) {
+        if (!d.renderer->castShadows) continue;
+        const detail::GpuMesh& g = r.mesh(d.renderer->mesh);
+        glUniformMatrix4fv(uModel, 1, GL_FALSE, &d.model[0][0]);
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.renderer->mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+        ++r.drawCalls;
+      }
+      glDisable(GL_POLYGON_OFFSET_FILL);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, W, H);
+    }
+
+    // Background.
+    if (cam->clear == Camera::Clear::Sky) {
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_BLEND);
+      glDisable(GL_CULL_FACE);
+      r.sky.use();
+      r.sky.set("uTop", cam->skyTop);
+      r.sky.set("uHorizon", cam->skyHorizon);
+      glBindVertexArray(r.emptyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      ++r.drawCalls;
+      glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+      const Vec4 c = cam->backgroundColor;
+      glClearColor(c.x, c.y, c.z, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    // Lit meshes.
+    detail::Program& lit = r.lit;
+    lit.use();
+    lit.set("uViewProj", viewProj);
+    lit.set("uLightSpace", lightSpace);
+    lit.set("uAmbient", cam->ambient);
+    lit.set("uHasSun", sun ? 1 : 0);
+    if (sun) {
+      lit.set("uSunDir", glm::normalize(sun->direction()));
+      lit.set("uSunColor", sun->color * sun->intensity);
+    }
+    lit.set("uShadowOn", 0);
+    lit.set("uTex", 0);
+    lit.set("uShadow", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, r.shadowTex);
+    {
+      Vec4 pos[8], col[8], dir[8];
+      float inner[8];
+      int n = 0;
+      for (Light* l : others) {
+        const int kind = l->type == Light::Type::Directional ? 0 : l->type == Light::Type::Point ? 1 : 2;
+        const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+        pos[n] = Vec4(l->transform().position(), std::max(l->range, 1e-3f));
+        col[n] = Vec4(l->color * l->intensity, static_cast<float>(kind));
+        dir[n] = Vec4(glm::normalize(l->direction()), std::cos(half));
+        inner[n] = std::cos(half * 0.8f);
+        ++n;
+      }
+      lit.set("uLightCount", n);
+      if (n > 0) {
+        glUniform4fv(lit.loc("uLightPos"), n, &pos[0][0]);
+        glUniform4fv(lit.loc("uLightColor"), n, &col[0][0]);
+        glUniform4fv(lit.loc("uLightDir"), n, &dir[0][0]);
+        glUniform1fv(lit.loc("uLightInner"), n, inner);
+      }
+    }
+    const GLint uModel = lit.loc("uModel"), uNormal = lit.loc("uNormalMat"), uColor = lit.loc("uColor"),
+                uEmission = lit.loc("uEmission"), uUnlit = lit.loc("uUnlit"), uUvST = lit.loc("uUvST"),
+                uShadowOn = lit.loc("uShadowOn");
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    auto drawItem = [&](const DrawItem& d, bool transparentPass) {
+      const MeshPtr& mesh = d.renderer->mesh;
+      const detail::GpuMesh& g = r.mesh(mesh);
+      const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
+      glUniformMatrix4fv(uModel, 1, GL_FALSE, &d.model[0][0]);
+      glUniformMatrix3fv(uNormal, 1, GL_FALSE, &nm[0][0]);
+      glUniform1i(uShadowOn, shadowOn && d.renderer->receiveShadows ? 1 : 0);
+      // Triangles face outwards by cross(b - a, c - a); in the left-handed world that is
+      // clockwise on screen, and a mirroring placement turns it round.
+      glFrontFace(glm::determinant(glm::mat3(d.model)) < 0.0f ? GL_CCW : GL_CW);
+      glBindVertexArray(g.vao);
+      for (int s = 0; s < mesh->subMeshCount(); ++s) {
+        MaterialPtr m = d.renderer->materialFor(s);
+        static const Material fallback(Vec4(1.0f, 0.0f, 1.0f, 1.0f), "Missing");
+        const Material& mat = m ? *m : fallback;
+        if (mat.transparent != transparentPass) continue;
+        const Mesh::SubMesh sm = mesh->subMesh(s);
+        if (sm.indexCount == 0) continue;
+        glUniform4f(uColor, mat.color.x, mat.color.y, mat.color.z, transparentPass ? mat.color.w : 1.0f);
+        glUniform3f(uEmission, mat.emission.x, mat.emission.y, mat.emission.z);
+        glUniform1i(uUnlit, mat.unlit ? 1 : 0);
+        glUniform4f(uUvST, mat.textureScale.x, mat.textureScale.y, mat.textureOffset.x, mat.textureOffset.y);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, r.texture(mat.mainTexture()));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.firstIndex) * sizeof(std::uint32_t)));
+        ++r.drawCalls;
+      }
+    };
+    glDisable(GL_BLEND);
+    for (const DrawItem& d : opaque) drawItem(d, false);
+    if (!transparent.empty()) {
+      std::stable_sort(transparent.begin(), transparent.end(),
+                       [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+      for (const DrawItem& d : transparent) drawItem(d, true);
+      glDepthMask(GL_TRUE);
+    }
+
+    // Particles: camera-facing quads, depth-tested, not depth-written.
+    std::vector<float> verts;
+    const Vec3 camRight = cam->transform().right(), camUp = cam->transform().up();
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    r.particle.use();
+    r.particle.set("uViewProj", viewProj);
+    r.particle.set("uCamRight", camRight);
+    r.particle.set("uCamUp", camUp);
+    r.particle.set("uTex", 0);
+    glBindVertexArray(r.particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, r.particleVbo);
+    for (ParticleEffect* fx : rt.findAllComponents<ParticleEffect>()) {
+      if (!fx->isActiveAndEnabled() || fx->particles().empty()) continue;
+      verts.clear();
+      static const Vec2 corners[6] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+      for (const ParticleEffect::Particle& p : fx->particles())
+        for (const Vec2& c : corners)
+          verts.insert(verts.end(), {p.position.x, p.position.y, p.position.z, c.x, c.y, p.size, p.color.x, p.color.y,
+                                     p.color.z, p.color.w});
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
+      if (fx->additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, r.texture(fx->texture ? fx->texture : r.softDot));
+      glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size() / 10));
+      ++r.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+
+    // World-space canvases are drawn with the scene's depth.
+    detail::drawWorldCanvases(rt, r, viewProj);
+  } else {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+
+  // Screen-space user interface, then the overlay, in drawable pixels (origin top left).
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  detail::drawScreenCanvases(rt, r);
+
+  const double end = wallSeconds();
+  stats_.drawCalls = r.drawCalls;
+  stats_.frameMs = (end - frameStart_) * 1000.0;
+  frameTimes_.emplace_back(end, stats_.frameMs);
+  while (!frameTimes_.empty() && frameTimes_.front().first < end - 1.0) frameTimes_.pop_front();
+  {
+    std::vector<double> ms;
+    for (const auto& f : frameTimes_) ms.push_back(f.second);
+    std::sort(ms.begin(), ms.end());
+    stats_.p99Ms = ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, static_cast<size_t>(std::ceil(0.99 * static_cast<double>(ms.size()))) - 1)];
+    stats_.fps = static_cast<double>(frameTimes_.size());
+  }
+  if (statsVisible_) {
+    char line[160];
+    std::snprintf(line, sizeof line, "frame %.2f ms   p99 %.2f ms   %d draws   %.0f fps", stats_.frameMs, stats_.p99Ms,
+                  stats_.drawCalls, stats_.fps);
+    const float scale = std::max(1.0f, r.drawable.y / 720.0f);
+    const int px = static_cast<int>(std::round(16.0f * scale));
+    r.begin2D(glm::orthoLH_NO(0.0f, r.drawable.x, r.drawable.y, 0.0f, -1.0f, 1.0f));
+    const float w = r.font->measure(line, px);
+    r.rect({4 * scale, 4 * scale}, {12 * scale + w, 10 * scale + r.font->lineHeight(px)}, {0, 0, 0, 0.6f});
+    r.text(line, {8 * scale, 6 * scale}, px, {1.0f, 1.0f, 0.6f, 1.0f});
+    r.flush2D();
+  }
+  glBindVertexArray(0);
+  r.font->compact();
+}
+
+detail::Image RenderService::readPixels() const {
+  detail::Image img;
+  img.width = static_cast<int>(r_->drawable.x);
+  img.height = static_cast<int>(r_->drawable.y);
+  std::vector<std::uint8_t> raw(static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  img.rgba.resize(raw.size());
+  const size_t row = static_cast<size_t>(img.width) * 4;
+  for (int y = 0; y < img.height; ++y)
+    std::copy_n(&raw[static_cast<size_t>(img.height - 1 - y) * row], row, &img.rgba[static_cast<size_t>(y) * row]);
+  for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+  return img;
+}
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/render/detail/Renderer.h"
+
+#include <cstddef>
+
+#include "engine/render/detail/Shaders.h"
+
+namespace engine::detail {
+
+Renderer::~Renderer() {
+  for (auto& [id, m] : meshes) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
+  GLuint texs[] = {shadowTex, white, fontTex};
+  glDeleteTextures(3, texs);
+  glDeleteFramebuffers(1, &shadowFbo);
+  GLuint vaos[] = {emptyVao, particleVao, uiVao};
+  glDeleteVertexArrays(3, vaos);
+  GLuint bufs[] = {particleVbo, uiVbo};
+  glDeleteBuffers(2, bufs);
+}
+
+bool Renderer::init(std::string& error) {
+  using namespace shaders;
+  if (!lit.build("lit", litVertex, litFragment, error) || !depth.build("depth", depthVertex, depthFragment, error) ||
+      !sky.build("sky", skyVertex, skyFragment, error) ||
+      !particle.build("particle", particleVertex, particleFragment, error) || !ui.build("ui", uiVertex, uiFragment, error))
+    return false;
+  glGenVertexArrays(1, &emptyVao);
+
+  glGenTextures(1, &shadowTex);
+  glBindTexture(GL_TEXTURE_2D, shadowTex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    error = "shadow map framebuffer incomplete";
+    return false;
+  }
+
+  glGenVertexArrays(1, &particleVao);
+  glGenBuffers(1, &particleVbo);
+  glBindVertexArray(particleVao);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+  const GLsizei ps = 10 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(5 * sizeof(float)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(6 * sizeof(float)));
+
+  glGenVertexArrays(1, &uiVao);
+  glGenBuffers(1, &uiVbo);
+  glBindVertexArray(uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, pos)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glBindVertexArray(0);
+
+  const unsigned char px[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white);
+  glBindTexture(GL_TEXTURE_2D, white);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+  font = Font::open(error);
+  if (!font) return false;
+  softDot = Texture::softDot(64);
+  return true;
+}
+
+const GpuMesh& Renderer::mesh(const MeshPtr& m) {
+  GpuMesh& g = meshes[m->id()];
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    g.source = m;
+  }
+  if (g.version != m->version()) {
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->vertices.size() * sizeof(Vertex)), m->vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(std::uint32_t)),
+                 m->indices.data(), GL_STATIC_DRAW);
+    g.version = m->version();
+  }
+  return g;
+}
+
+GLuint Renderer::texture(const TexturePtr& t) {
+  if (!t) return white;
+  GpuTexture& g = textures[t->id()];
+  if (!g.id) {
+    glGenTextures(1, &g.id);
+    g.source = t;
+  }
+  if (g.version != t->version()) {
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t->smooth ? GL_LINEAR : GL_NEAREST);
+    const GLint wrap = t->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    g.version = t->version();
+  }
+  return g.id;
+}
+
+GLuint Renderer::fontTexture() {
+  if (!fontTex) {
+    glGenTextures(1, &fontTex);
+    glBindTexture(GL_TEXTURE_2D, fontTex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  if (fontVersion != font->atlasVersion()) {
+    flush2D();  // quads already batched use the old atlas contents
+    glBindTexture(GL_TEXTURE_2D, fontTex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->atlasSize(), font->atlasSize(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 font->atlasPixels().data());
+    fontVersion = font->atlasVersion();
+  }
+  return fontTex;
+}
+
+void Renderer::purge() {
+  for (auto it = meshes.begin(); it != meshes.end();) {
+    if (it->second.source.expired()) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ibo);
+      it = meshes.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures.begin(); it != textures.end();) {
+    if (it->second.source.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::begin2D(const Mat4& matrix) {
+  flush2D();
+  batchMatrix = matrix;
+}
+
+void Renderer::quad(GLuint tex, bool coverage, const Vec3 p[4], Vec2 uv0, Vec2 uv1, Vec4 color) {
+  if (tex != batchTex || coverage != batchCoverage) {
+    flush2D();
+    batchTex = tex;
+    batchCoverage = coverage;
+  }
+  const Vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
+  for (int i : {0, 1, 2, 0, 2, 3}) batch.push_back({p[i], uv[i], color});
+}
+
+void Renderer::flush2D() {
+  if (batch.empty()) return;
+  ui.use();
+  ui.set("uMatrix", batchMatrix);
+  ui.set("uTex", 0);
+  ui.set("uCoverage", batchCoverage ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, batchTex);
+  glBindVertexArray(uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(UiVertex)), batch.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+  ++drawCalls;
+  batch.clear();
+}
+
+void Renderer::text(std::string_view s, Vec2 topLeft, int px, Vec4 color) {
+  const auto quads = font->layout(s, px, false, Vec2(0.0f), Font::Align::Left, Font::VAlign::Top);
+  const GLuint tex = fontTexture();
+  for (const Font::Quad& q : quads) {
+    const Vec3 p[4] = {{topLeft + q.min, 0}, {topLeft.x + q.max.x, topLeft.y + q.min.y, 0}, {topLeft + q.max, 0},
+                       {topLeft.x + q.min.x, topLeft.y + q.max.y, 0}};
+    quad(tex, true, p, q.uv0, q.uv1, color);
+  }
+}
+
+void Renderer::rect(Vec2 mn, Vec2 mx, Vec4 color) {
+  const Vec3 p[4] = {{mn, 0}, {mx.x, mn.y, 0}, {mx, 0}, {mn.x, mx.y, 0}};
+  quad(white, false, p, Vec2(0), Vec2(1), color);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,169 @@
+#pragma once
+// GLSL 3.30 sources of the renderer.
+
+namespace engine::detail::shaders {
+
+inline constexpr int kMaxLights = 8;
+
+inline const char* litVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform mat4 uLightSpace;
+uniform vec4 uUvST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLightPos;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormalMat * aNormal;
+  vUv = aUv * uUvST.xy + uUvST.zw;
+  vLightPos = uLightSpace * w;
+  gl_Position = uViewProj * w;
+}
+)";
+
+inline const char* litFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLightPos;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform sampler2D uTex;
+uniform sampler2DShadow uShadow;
+uniform int uUnlit;
+uniform vec3 uAmbient;
+uniform int uHasSun;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform int uShadowOn;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];    // xyz position, w range
+uniform vec4 uLightColor[8];  // rgb colour x intensity, w kind (0 directional, 1 point, 2 spot)
+uniform vec4 uLightDir[8];    // xyz direction, w cos of the outer half angle
+uniform float uLightInner[8]; // cos of the inner half angle
+float sunShadow(vec3 n) {
+  if (uShadowOn == 0) return 1.0;
+  vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+  if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
+  float bias = max(0.004 * (1.0 - dot(n, -uSunDir)), 0.0008);
+  vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
+  float s = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) s += texture(uShadow, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
+  return s / 9.0;
+}
+void main() {
+  vec4 base = uColor * texture(uTex, vUv);
+  if (uUnlit == 1) { fragColor = vec4(base.rgb + uEmission, base.a); return; }
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 light = uAmbient;
+  if (uHasSun == 1) light += uSunColor * max(dot(n, -uSunDir), 0.0) * sunShadow(n);
+  for (int i = 0; i < uLightCount; ++i) {
+    int kind = int(uLightColor[i].w + 0.5);
+    if (kind == 0) { light += uLightColor[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0); continue; }
+    vec3 toLight = uLightPos[i].xyz - vWorld;
+    float d = length(toLight);
+    if (d >= uLightPos[i].w || d <= 0.0) continue;
+    vec3 l = toLight / d;
+    float fall = 1.0 - d / uLightPos[i].w;
+    float att = fall * fall;
+    if (kind == 2) {
+      float cd = dot(-l, uLightDir[i].xyz);
+      att *= clamp((cd - uLightDir[i].w) / max(uLightInner[i] - uLightDir[i].w, 1e-4), 0.0, 1.0);
+    }
+    light += uLightColor[i].rgb * att * max(dot(n, l), 0.0);
+  }
+  fragColor = vec4(base.rgb * light + uEmission, base.a);
+}
+)";
+
+inline const char* depthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uLightSpace;
+void main() { gl_Position = uLightSpace * uModel * vec4(aPos, 1.0); }
+)";
+
+inline const char* depthFragment = R"(#version 330 core
+void main() {}
+)";
+
+inline const char* skyVertex = R"(#version 330 core
+out float vT;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vT = p.y * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline const char* skyFragment = R"(#version 330 core
+in float vT;
+out vec4 fragColor;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+void main() { fragColor = vec4(mix(uHorizon, uTop, clamp(vT, 0.0, 1.0)), 1.0); }
+)";
+
+inline const char* particleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aCentre;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in float aSize;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uCamRight;
+uniform vec3 uCamUp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec3 w = aCentre + (uCamRight * aCorner.x + uCamUp * aCorner.y) * aSize;
+  vUv = aCorner + 0.5;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(w, 1.0);
+}
+)";
+
+inline const char* particleFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTex;
+void main() { fragColor = vColor * texture(uTex, vUv); }
+)";
+
+inline const char* uiVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uMatrix * vec4(aPos, 1.0);
+}
+)";
+
+inline const char* uiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform int uCoverage;  // 1: the texture is glyph coverage in the red channel
+void main() {
+  vec4 t = texture(uTex, vUv);
+  fragColor = uCoverage == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+}
+)";
+
+}  // namespace engine::detail::shaders
