@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Runtime.h"
+#include "game/sound/AudioManager.h"
 #include "game/state/CommonMethods.h"
 #include "game/state/CommonValues.h"
 #include "tests/testkit/TestRuntime.h"
@@ -73,6 +77,20 @@ class ScoreTest : public testkit::RuntimeTest {
       CommonValues::player(m.seat)->team_ranking = CommonValues::NumberOfTeams() - lower;
     }
   }
+
+  /// The root "AudioManager" with its 21 cue sources (clip "cue<k>", 2 s each) and the board.
+  static game::sound::AudioManager& addSoundBoard(engine::Runtime& rt) {
+    auto& o = rt.createObject("AudioManager");
+    for (int k = 0; k < game::sound::AudioManager::kCueCount; ++k)
+      o.add<engine::SoundSource>(engine::makeClip("cue" + std::to_string(k), std::vector<float>(88200, 0.0f)));
+    return game::sound::AudioManager::addTo(o);
+  }
+  /// Cue source k of the surviving board (see the board's field order).
+  static engine::SoundSource& cue(int k) {
+    return *game::sound::AudioManager::instance()->sources().at(static_cast<size_t>(k)).get();
+  }
+  static constexpr int kGameMenuMusic = 0, kMaskDisapear = 1, kGameMenuMusic2 = 16, kVictoryMusic = 17,
+                       kFirework1 = 18;
 
   /// The seats `inPlay` are left in play, every other seat out, and the game state is `s`.
   static void endedWith(State s, const std::vector<int>& inPlay = {}) {
