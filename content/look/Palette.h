@@ -1,0 +1,45 @@
+#pragma once
+// The seat colours and their names, shared by every scene that shows seats or teams
+// (team t is shown in the colour and name of seat t).
+
+#include <array>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace content::look {
+
+struct SeatColour {
+  const char* english;
+  const char* german;
+  engine::Vec4 rgba;  ///< r, g, b, a in 0 … 1
+};
+
+/// Index seat − 1.
+inline const std::array<SeatColour, 8>& seatColours() {
+  static const std::array<SeatColour, 8> colours{{
+      {"Red", "Rot", {0.90f, 0.16f, 0.16f, 1.0f}},
+      {"Blue", "Blau", {0.18f, 0.38f, 0.95f, 1.0f}},
+      {"Green", "Grün", {0.16f, 0.75f, 0.25f, 1.0f}},
+      {"Yellow", "Gelb", {0.98f, 0.85f, 0.12f, 1.0f}},
+      {"Orange", "Orange", {1.00f, 0.55f, 0.10f, 1.0f}},
+      {"Purple", "Lila", {0.60f, 0.25f, 0.85f, 1.0f}},
+      {"Cyan", "Türkis", {0.10f, 0.80f, 0.85f, 1.0f}},
+      {"Pink", "Rosa", {1.00f, 0.45f, 0.75f, 1.0f}},
+  }};
+  return colours;
+}
+
+/// Colour of seat 1 … 8 (white for any other number).
+inline engine::Vec4 seatColour(int seat) {
+  return seat >= 1 && seat <= 8 ? seatColours()[static_cast<size_t>(seat - 1)].rgba : engine::Vec4(1.0f);
+}
+
+/// Name of seat 1 … 8's colour in the chosen language (empty for any other number).
+inline std::string seatColourName(int seat, bool german) {
+  if (seat < 1 || seat > 8) return {};
+  const SeatColour& c = seatColours()[static_cast<size_t>(seat - 1)];
+  return german ? c.german : c.english;
+}
+
+}  // namespace content::look
