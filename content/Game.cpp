@@ -2,6 +2,8 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
+#include "engine/headless/StateDump.h"
+#include "game/state/CommonValues.h"
 
 namespace content {
 
@@ -31,7 +33,10 @@ engine::SceneRegistry scenes() {
 
 std::string startScene() { return "Demo"; }
 
-void install(engine::Runtime&) {}
+void install(engine::Runtime&) {
+  // Every dump carries the shared game state under "state", field by field.
+  engine::addStateSection([](engine::Runtime&, nlohmann::json& state) { state.update(game::state::CommonValues::toJson()); });
+}
 
 bool applyParty(const PartySetup& setup, engine::Runtime&, std::string& error) {
   if (!setup.party.empty()) {
