@@ -1,0 +1,688 @@
+#include "engine/physics/detail/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine::detail {
+namespace {
+
+// A pair starts touching when its surfaces are this close (units); it stays touching while
+// Bullet keeps a contact point for it (until they are more than 0.02 apart).
+constexpr float kTouchStart = 1e-3f;
+
+struct LayerFilter : btOverlapFilterCallback {
+  const WorldImpl* world;
+  explicit LayerFilter(const WorldImpl* w) : world(w) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+      return false;
+    const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    if (o0->getUserIndex() == kKindStatic && o1->getUserIndex() == kKindStatic) return false;
+    const int l0 = o0->getUserIndex2(), l1 = o1->getUserIndex2();
+    if (l0 < 0 || l0 > 31 || l1 < 0 || l1 > 31) return true;
+    return (world->layerMatrix[static_cast<std::size_t>(l0)] >> l1) & 1u;
+  }
+};
+
+// Combines the two colliders' materials into each new contact point.
+bool contactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                  const btCollisionObjectWrapper* w1, int, int index1) {
+  const Collider* a = WorldImpl::colliderOf(w0->getCollisionObject(), index0);
+  const Collider* b = WorldImpl::colliderOf(w1->getCollisionObject(), index1);
+  if (!a || !b) return false;
+  const PhysicsMaterial& ma = a->material();
+  const PhysicsMaterial& mb = b->material();
+  cp.m_combinedFriction = combineMaterialValue(ma.friction, ma.frictionCombine, mb.friction, mb.frictionCombine);
+  cp.m_combinedRestitution = combineMaterialValue(ma.bounciness, ma.bounceCombine, mb.bounciness, mb.bounceCombine);
+  return true;
+}
+
+bool pairLess(const TouchPair& x, const TouchPair& y) { return x.ka != y.ka ? x.ka < y.ka : x.kb < y.kb; }
+
+}  // namespace
+
+float bulletDamping(float drag, float dt) {
+  if (drag <= 0.0f || dt <= 0.0f) return 0.0f;
+  // Bullet scales by (1 − d)^dt per step; we want 1 / (1 + drag·dt).
+  const double d = 1.0 - std::pow(1.0 + double(dt) * double(drag), -1.0 / double(dt));
+  return static_cast<float>(std::clamp(d, 0.0, 1.0));
+}
+
+WorldImpl::WorldImpl(Runtime& r) : rt(r) {
+  layerNames[0] = "Default";
+  layerMatrix.fill(0xffffffffu);
+  filter = std::make_unique<LayerFilter>(this);
+  createWorld();
+}
+
+WorldImpl::~WorldImpl() {
+  for (RigidBody* b : bodies) {
+    b->registered_ = false;
+    b->rec_ = nullptr;
+  }
+  for (Collider* c : colliders) {
+    c->registered_ = false;
+    c->attached_ = nullptr;
+    c->static_ = nullptr;
+  }
+  destroyWorld();
+}
+
+void WorldImpl::createWorld() {
+  gContactAddedCallback = &contactAdded;
+  config = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  broadphase = std::make_unique<btDbvtBroadphase>();
+  solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+  world->setGravity(toBt(gravity));
+  world->setForceUpdateAllAabbs(false);  // statics are refreshed when they move
+  broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
+}
+
+void WorldImpl::destroyWorld() {
+  for (auto& r : bodyRecs) removeBodyFromWorld(*r);
+  for (auto& s : staticRecs)
+    if (s->obj) world->removeCollisionObject(s->obj.get());
+  bodyRecs.clear();
+  staticRecs.clear();
+  touching.clear();
+  world.reset();
+  solver.reset();
+  broadphase.reset();
+  dispatcher.reset();
+  config.reset();
+}
+
+void WorldImpl::dropScene() {
+  std::vector<RigidBody*> keptBodies;
+  std::vector<Collider*> keptColliders;
+  for (RigidBody* b : bodies) {
+    if (b->rec_ && b->rec_->body) {
+      b->velocity_ = b->velocity();
+      b->angularVelocity_ = b->angularVelocity();
+    }
+    b->rec_ = nullptr;
+    b->syncedVersion_ = ~0ull;
+    if (b->object().keptAcrossLoads()) keptBodies.push_back(b);
+    else b->registered_ = false;
+  }
+  for (Collider* c : colliders) {
+    c->attached_ = nullptr;
+    c->static_ = nullptr;
+    c->syncedVersion_ = ~0ull;
+    if (c->object().keptAcrossLoads()) keptColliders.push_back(c);
+    else c->registered_ = false;
+  }
+  destroyWorld();
+  createWorld();
+  colliders = std::move(keptColliders);
+  bodies = std::move(keptBodies);
+  for (RigidBody* b : bodies) {
+    bodyRecs.push_back(std::make_unique<BodyRec>());
+    bodyRecs.back()->rb = b;
+    b->rec_ = bodyRecs.back().get();
+  }
+  structureDirty = true;
+}
+
+// --- registration ---
+
+void WorldImpl::addCollider(Collider& c) {
+  if (c.registered_) return;
+  c.registered_ = true;
+  c.order_ = nextOrder++;
+  c.attached_ = nullptr;
+  c.static_ = nullptr;
+  c.syncedVersion_ = ~0ull;
+  colliders.push_back(&c);
+  structureDirty = true;
+}
+
+void WorldImpl::removeCollider(Collider& c) {
+  if (!c.registered_) return;
+  if (c.attached_ && c.attached_->rec_) {
+    BodyRec& rec = *c.attached_->rec_;
+    std::replace(rec.colliders.begin(), rec.colliders.end(), &c, static_cast<Collider*>(nullptr));
+    rec.shapeDirty = true;
+  }
+  if (c.static_) destroyStatic(c);
+  std::erase(colliders, &c);
+  erasePairsOf(&c);
+  c.registered_ = false;
+  c.attached_ = nullptr;
+  structureDirty = true;
+}
+
+void WorldImpl::colliderChanged(Collider& c) {
+  if (c.attached_ && c.attached_->rec_) c.attached_->rec_->shapeDirty = true;
+  if (c.static_) {
+    destroyStatic(c);
+    createStatic(c);
+  }
+}
+
+void WorldImpl::addBody(RigidBody& b) {
+  if (b.registered_) return;
+  b.registered_ = true;
+  b.order_ = nextOrder++;
+  b.syncedVersion_ = ~0ull;
+  bodies.push_back(&b);
+  bodyRecs.push_back(std::make_unique<BodyRec>());
+  bodyRecs.back()->rb = &b;
+  b.rec_ = bodyRecs.back().get();
+  structureDirty = true;
+}
+
+void WorldImpl::removeBody(RigidBody& b) {
+  if (!b.registered_) return;
+  if (b.rec_) {
+    if (b.rec_->body) {
+      b.velocity_ = b.velocity();
+      b.angularVelocity_ = b.angularVelocity();
+    }
+    removeBodyFromWorld(*b.rec_);
+    BodyRec* rec = b.rec_;
+    std::erase_if(bodyRecs, [rec](const std::unique_ptr<BodyRec>& r) { return r.get() == rec; });
+  }
+  for (Collider* c : colliders)
+    if (c->attached_ == &b) c->attached_ = nullptr;
+  std::erase(bodies, &b);
+  b.rec_ = nullptr;
+  b.registered_ = false;
+  structureDirty = true;
+}
+
+RigidBody* WorldImpl::ownerBody(const Collider& c) const {
+  for (const SceneObject* o = &c.object(); o; o = o->parent())
+    for (const auto& comp : o->components())
+      if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->registered_) return rb;
+  return nullptr;
+}
+
+void WorldImpl::flushStructure() {
+  if (!structureDirty) return;
+  structureDirty = false;
+  for (Collider* c : colliders) {
+    RigidBody* want = ownerBody(*c);
+    if (want && !c->movable()) {
+      log::warnOnce("mesh-on-body:" + c->object().name(),
+                    "object \"" + c->object().name() + "\": a triangle mesh collider cannot move with a body; it stays static");
+      want = nullptr;
+    }
+    if (want != c->attached_) {
+      if (c->attached_ && c->attached_->rec_) c->attached_->rec_->shapeDirty = true;
+      c->attached_ = want;
+      if (want) want->rec_->shapeDirty = true;
+    }
+    if (want && c->static_) destroyStatic(*c);
+    if (!want && !c->static_) createStatic(*c);
+  }
+}
+
+// --- static colliders ---
+
+void WorldImpl::createStatic(Collider& c) {
+  auto rec = std::make_unique<StaticRec>();
+  rec->collider = &c;
+  rec->shape = c.buildShape(c.worldScale());
+  c.syncedScale_ = c.worldScale();
+  c.syncedVersion_ = chainVersion(c.transform());
+  c.static_ = rec.get();
+  if (rec->shape && rec->shape->shape) {
+    rec->obj = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *rec->obj;
+    o.setCollisionShape(rec->shape->shape.get());
+    o.setUserPointer(rec.get());
+    o.setUserIndex(kKindStatic);
+    rec->layer = c.object().layer();
+    o.setUserIndex2(rec->layer);
+    int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o.setCollisionFlags(flags);
+    o.setFriction(c.material().friction);
+    o.setRestitution(c.material().bounciness);
+    placeStatic(*rec);
+    world->addCollisionObject(&o, btBroadphaseProxy::StaticFilter,
+                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    o.setActivationState(ISLAND_SLEEPING);
+  }
+  staticRecs.push_back(std::move(rec));
+}
+
+void WorldImpl::destroyStatic(Collider& c) {
+  StaticRec* rec = c.static_;
+  if (!rec) return;
+  if (rec->obj) world->removeCollisionObject(rec->obj.get());
+  c.static_ = nullptr;
+  std::erase_if(staticRecs, [rec](const std::unique_ptr<StaticRec>& r) { return r.get() == rec; });
+}
+
+void WorldImpl::placeStatic(StaticRec& rec) {
+  if (!rec.obj) return;
+  rec.obj->setWorldTransform(btTransform(toBt(rec.collider->worldRotation()), toBt(rec.collider->worldCenter())));
+  if (rec.obj->getBroadphaseHandle()) world->updateSingleAabb(rec.obj.get());
+}
+
+// --- bodies ---
+
+int WorldImpl::collisionFlagsFor(const BodyRec& rec) const {
+  int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (rec.rb->kinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (rec.triggerBody || rec.colliders.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  return flags;
+}
+
+void WorldImpl::removeBodyFromWorld(BodyRec& rec) {
+  if (rec.inWorld && world) world->removeRigidBody(rec.body.get());
+  rec.inWorld = false;
+}
+
+void WorldImpl::addBodyToWorld(BodyRec& rec) {
+  const int mask = rec.colliders.empty() ? 0 : int(btBroadphaseProxy::AllFilter);
+  world->addRigidBody(rec.body.get(), btBroadphaseProxy::DefaultFilter, mask);
+  rec.inWorld = true;
+}
+
+void WorldImpl::rebuildBody(BodyRec& rec) {
+  RigidBody& rb = *rec.rb;
+  Vec3 lin = rb.velocity_, ang = rb.angularVelocity_;
+  btTransform placement;
+  const Transform& t = rb.transform();
+  const std::uint64_t version = chainVersion(t);
+  if (rec.body) {
+    lin = fromBt(rec.body->getLinearVelocity());
+    ang = fromBt(rec.body->getAngularVelocity());
+  }
+  if (rec.body && version == rb.syncedVersion_) placement = rec.body->getWorldTransform();
+  else placement = btTransform(toBt(t.rotation()), toBt(t.position()));
+  removeBodyFromWorld(rec);
+
+  // Colliders of this body, in join order; triggers only when nothing solid is left.
+  std::vector<Collider*> solids, triggers;
+  for (Collider* c : colliders)
+    if (c->attached_ == &rb) (c->isTrigger() ? triggers : solids).push_back(c);
+  if (!solids.empty() && !triggers.empty())
+    log::warnOnce("mixed-trigger:" + rb.object().name(), "object \"" + rb.object().name() +
+                                                             "\": trigger colliders on a body with solid colliders are ignored");
+  rec.triggerBody = solids.empty() && !triggers.empty();
+  const std::vector<Collider*>& use = solids.empty() ? triggers : solids;
+
+  const Vec3 bodyPos = fromBt(placement.getOrigin());
+  const Quat bodyRot = glm::normalize(fromBt(placement.getRotation()));
+  const Quat inv = glm::inverse(bodyRot);
+  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(use.size()));
+  std::vector<std::unique_ptr<Shape>> shapes;
+  std::vector<Collider*> kept;
+  float inner = 1e30f;
+  bool centredSingle = false;
+  for (Collider* c : use) {
+    const Vec3 scale = c->worldScale();
+    std::unique_ptr<Shape> s = c->buildShape(scale);
+    if (!s || !s->shape) continue;
+    const Vec3 rel = inv * (c->worldCenter() - bodyPos);
+    const Quat relRot = glm::normalize(inv * c->worldRotation());
+    compound->addChildShape(btTransform(toBt(relRot), toBt(rel)), s->shape.get());
+    inner = std::min(inner, c->innerRadius(scale));
+    c->syncedVersion_ = &c->object() == &rb.object() ? 0 : chainVersionBelow(c->transform(), t);
+    centredSingle = glm::length(rel) < 1e-5f && std::abs(std::abs(relRot.w) - 1.0f) < 1e-6f;
+    shapes.push_back(std::move(s));
+    kept.push_back(c);
+  }
+  centredSingle = centredSingle && kept.size() == 1;
+  rec.colliders = std::move(kept);
+  rec.scale = t.lossyScale();
+  rec.layer = rb.object().layer();
+
+  const bool kinematic = rb.kinematic_;
+  const float mass = kinematic ? 0.0f : rb.mass_;
+  btVector3 inertia(0, 0, 0);
+  if (!kinematic) {
+    if (centredSingle) shapes[0]->shape->calculateLocalInertia(mass, inertia);
+    else if (!rec.colliders.empty()) compound->calculateLocalInertia(mass, inertia);
+    else inertia = btVector3(0.1f, 0.1f, 0.1f) * mass;  // a solid ball of radius 0.5
+  }
+  if (!rec.body) {
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+    rec.body = std::make_unique<btRigidBody>(info);
+  } else {
+    rec.body->setCollisionShape(compound.get());
+    rec.body->setMassProps(mass, inertia);
+  }
+  rec.compound = std::move(compound);
+  rec.childShapes = std::move(shapes);
+
+  btRigidBody& b = *rec.body;
+  b.setWorldTransform(placement);
+  b.setInterpolationWorldTransform(placement);
+  b.setUserPointer(&rec);
+  b.setUserIndex(kKindBody);
+  b.setUserIndex2(rec.layer);
+  b.setCollisionFlags(collisionFlagsFor(rec));
+  if (!rec.colliders.empty()) {
+    b.setFriction(rec.colliders[0]->material().friction);
+    b.setRestitution(rec.colliders[0]->material().bounciness);
+  }
+  b.updateInertiaTensor();
+  if (!kinematic && !rec.colliders.empty()) {
+    b.setCcdMotionThreshold(inner);
+    b.setCcdSweptSphereRadius(inner * 0.9f);
+  } else {
+    b.setCcdMotionThreshold(0.0f);
+  }
+  addBodyToWorld(rec);
+  rb.pushSettings();
+  if (kinematic) {
+    b.setLinearVelocity(btVector3(0, 0, 0));
+    b.setAngularVelocity(btVector3(0, 0, 0));
+    b.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    b.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    b.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    b.forceActivationState(ACTIVE_TAG);
+    b.setDeactivationTime(0);
+    rb.setVelocity(lin);
+    rb.setAngularVelocity(ang);
+    if (rb.wantSleep_) {
+      rb.wantSleep_ = false;
+      rb.sleep();
+    }
+  }
+  rb.syncedVersion_ = version;
+  rec.shapeDirty = false;
+}
+
+// --- stepping ---
+
+std::uint64_t WorldImpl::chainVersion(const Transform& t) {
+  std::uint64_t v = 0;
+  for (const Transform* p = &t; p; p = p->parent()) v += p->version() + 1;
+  return v;
+}
+
+std::uint64_t WorldImpl::chainVersionBelow(const Transform& t, const Transform& stop) {
+  std::uint64_t v = 0;
+  for (const Transform* p = &t; p && p != &stop; p = p->parent()) v += p->version() + 1;
+  return v;
+}
+
+Collider* WorldImpl::colliderOf(const btCollisionObject* obj, int childIndex) {
+  if (!obj) return nullptr;
+  if (obj->getUserIndex() == kKindStatic) return static_cast<const StaticRec*>(obj->getUserPointer())->collider;
+  if (obj->getUserIndex() != kKindBody) return nullptr;
+  const auto* rec = static_cast<const BodyRec*>(obj->getUserPointer());
+  if (rec->colliders.empty()) return nullptr;
+  if (childIndex < 0 || childIndex >= static_cast<int>(rec->colliders.size())) return rec->colliders[0];
+  return rec->colliders[static_cast<std::size_t>(childIndex)];
+}
+
+void WorldImpl::flush() {
+  flushStructure();
+  syncBeforeStep(false);
+}
+
+void WorldImpl::syncBeforeStep(bool applyMoves) {
+  for (RigidBody* rb : bodies) {
+    BodyRec& rec = *rb->rec_;
+    const Transform& t = rb->transform();
+    const std::uint64_t v = chainVersion(t);
+    if (rec.body && v != rb->syncedVersion_) {
+      // Game code placed the object: teleport.
+      if (t.lossyScale() != rec.scale) rec.shapeDirty = true;
+      btRigidBody& b = *rec.body;
+      const btTransform placed(toBt(t.rotation()), toBt(t.position()));
+      b.setWorldTransform(placed);
+      b.setInterpolationWorldTransform(placed);
+      if (rb->kinematic_) {
+        b.setLinearVelocity(btVector3(0, 0, 0));
+        b.setAngularVelocity(btVector3(0, 0, 0));
+      } else {
+        b.activate(true);
+      }
+      if (rec.inWorld) world->updateSingleAabb(&b);
+      rb->syncedVersion_ = v;
+    }
+    for (Collider* c : rec.colliders)
+      if (c && &c->object() != &rb->object() && chainVersionBelow(c->transform(), t) != c->syncedVersion_)
+        rec.shapeDirty = true;
+    if (rb->object().layer() != rec.layer) rec.shapeDirty = true;
+    if (rec.shapeDirty || !rec.body) rebuildBody(rec);
+    if (!applyMoves) continue;
+
+    btRigidBody& b = *rec.body;
+    if (rb->hasMoveTarget_ || rb->hasRotateTarget_) {
+      btTransform target = b.getWorldTransform();
+      if (rb->hasMoveTarget_) target.setOrigin(toBt(rb->moveTarget_));
+      if (rb->hasRotateTarget_) target.setRotation(toBt(rb->rotateTarget_));
+      b.setWorldTransform(target);  // a kinematic body derives its velocity from the move
+      if (!rb->kinematic_) {
+        b.setInterpolationWorldTransform(target);
+        b.activate(true);
+      }
+      rb->hasMoveTarget_ = rb->hasRotateTarget_ = false;
+    }
+    if (!rb->kinematic_) {
+      if (rb->pendingForce_ != Vec3(0.0f)) {
+        b.applyCentralForce(toBt(rb->pendingForce_));
+        b.activate(true);
+      }
+      if (rb->pendingTorque_ != Vec3(0.0f)) {
+        b.applyTorque(toBt(rb->pendingTorque_));
+        b.activate(true);
+      }
+    }
+    rb->pendingForce_ = rb->pendingTorque_ = Vec3(0.0f);
+    rec.preStepVelocity = fromBt(b.getLinearVelocity());
+  }
+  for (auto& sp : staticRecs) {
+    StaticRec& s = *sp;
+    Collider& c = *s.collider;
+    const std::uint64_t v = chainVersion(c.transform());
+    const bool layerChanged = s.obj && c.object().layer() != s.layer;
+    if (v == c.syncedVersion_ && !layerChanged) continue;
+    if (layerChanged || c.worldScale() != c.syncedScale_) {
+      colliderChanged(c);  // rebuilds the record; `sp` is gone now
+      return syncStaticsAgain(applyMoves);
+    }
+    placeStatic(s);
+    c.syncedVersion_ = v;
+  }
+}
+
+void WorldImpl::syncStaticsAgain(bool) {
+  // A rebuilt static record invalidated the iteration; the rest are checked from the start.
+  for (std::size_t guard = 0; guard < staticRecs.size() + 1; ++guard) {
+    bool rebuilt = false;
+    for (auto& sp : staticRecs) {
+      StaticRec& s = *sp;
+      Collider& c = *s.collider;
+      const std::uint64_t v = chainVersion(c.transform());
+      const bool layerChanged = s.obj && c.object().layer() != s.layer;
+      if (v == c.syncedVersion_ && !layerChanged) continue;
+      if (layerChanged || c.worldScale() != c.syncedScale_) {
+        colliderChanged(c);
+        rebuilt = true;
+        break;
+      }
+      placeStatic(s);
+      c.syncedVersion_ = v;
+    }
+    if (!rebuilt) return;
+  }
+}
+
+void WorldImpl::syncAfterStep() {
+  for (RigidBody* rb : bodies) {
+    BodyRec& rec = *rb->rec_;
+    if (!rec.body || !rec.inWorld) continue;
+    const btRigidBody& b = *rec.body;
+    if (!rb->kinematic_ && b.getActivationState() == ISLAND_SLEEPING) continue;
+    Transform& t = rb->transform();
+    const btTransform& w = b.getWorldTransform();
+    t.setPosition(fromBt(w.getOrigin()));
+    t.setRotation(fromBt(w.getRotation()));
+    rb->syncedVersion_ = chainVersion(t);
+  }
+}
+
+void WorldImpl::erasePairsOf(const Collider* c) {
+  std::erase_if(touching, [c](const TouchPair& p) { return p.a == c || p.b == c; });
+}
+
+float WorldImpl::distanceToBody(const RigidBody& b, Vec3 p) {
+  flushStructure();
+  float best = -1.0f;
+  for (Collider* c : colliders) {
+    if (c->attached_ != &b) continue;
+    const float d = glm::length(p - c->closestPoint(p));
+    if (best < 0.0f || d < best) best = d;
+  }
+  return best < 0.0f ? glm::length(p - b.position()) : best;
+}
+
+namespace {
+
+struct RawPoint {
+  Vec3 onBody0, onBody1;  // Bullet's manifold order
+  Vec3 normal;            // from pair.b towards pair.a
+  float distance;
+  bool flipped;           // body0 is pair.b
+  // Seen from one side of the pair: the point lies on the other collider's surface.
+  ContactPoint seenBy(bool sideA) const {
+    const bool otherIsBody1 = sideA != flipped;
+    return {otherIsBody1 ? onBody1 : onBody0, sideA ? normal : -normal, distance};
+  }
+};
+
+struct Candidate {
+  TouchPair pair;
+  bool flipped;  // the manifold's body0 is pair.b
+  float minDistance;
+  std::vector<RawPoint> points;  // normals seen from pair.a
+};
+
+struct Event {
+  enum Kind { Exit, Enter, Hit } kind;
+  Ref<Collider> a, b;
+  std::vector<RawPoint> points;
+  Vec3 relVelocity{0.0f};            // b's velocity minus a's
+};
+
+template <class Fn>
+void deliver(Runtime& rt, Collider& to, const char* hook, Fn&& fn) {
+  std::vector<SceneObject*> receivers{&to.object()};
+  if (RigidBody* rb = to.attachedRigidbody(); rb && &rb->object() != &to.object()) receivers.push_back(&rb->object());
+  for (SceneObject* o : receivers) {
+    const std::size_t n = o->components().size();
+    for (std::size_t i = 0; i < n && i < o->components().size(); ++i) {
+      Component* c = o->components()[i].get();
+      if (!c->isActiveAndEnabled()) continue;
+      rt.guarded(o, hook, [&] { fn(*c); });
+    }
+  }
+}
+
+}  // namespace
+
+void WorldImpl::step(double dt) {
+  flushStructure();
+  syncBeforeStep(true);
+  world->stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
+  syncAfterStep();
+
+  // Touching pairs after this step.
+  std::vector<Candidate> cands;
+  const int n = dispatcher->getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0 || world->isPredictive(m)) continue;
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& cp = m->getContactPoint(j);
+      Collider* c0 = colliderOf(o0, cp.m_index0);
+      Collider* c1 = colliderOf(o1, cp.m_index1);
+      if (!c0 || !c1 || c0 == c1 || !c0->registered_ || !c1->registered_) continue;
+      if (!c0->attached_ && !c1->attached_) continue;
+      const bool flip = c1->order_ < c0->order_;
+      Collider* a = flip ? c1 : c0;
+      Collider* b = flip ? c0 : c1;
+      auto it = std::find_if(cands.begin(), cands.end(), [&](const Candidate& k) { return k.pair.a == a && k.pair.b == b; });
+      if (it == cands.end()) {
+        const bool trigger = a->isTrigger() || b->isTrigger();
+        cands.push_back({{a, b, a->order_, b->order_, trigger}, flip, cp.getDistance(), {}});
+        it = cands.end() - 1;
+      }
+      it->minDistance = std::min(it->minDistance, cp.getDistance());
+      // Normal on body1 points towards body0.
+      const Vec3 normal0 = fromBt(cp.m_normalWorldOnB);
+      it->points.push_back({fromBt(cp.getPositionWorldOnA()), fromBt(cp.getPositionWorldOnB()), flip ? -normal0 : normal0,
+                            cp.getDistance(), flip});
+    }
+  }
+  std::vector<TouchPair> now;
+  std::vector<const Candidate*> nowCand;
+  std::sort(cands.begin(), cands.end(), [](const Candidate& x, const Candidate& y) { return pairLess(x.pair, y.pair); });
+  for (const Candidate& k : cands) {
+    const bool wasTouching = std::binary_search(touching.begin(), touching.end(), k.pair, pairLess);
+    if (!wasTouching && k.minDistance > kTouchStart) continue;
+    if (!k.pair.trigger) {
+      // Solid contacts need a dynamic body on one side.
+      const bool dynA = k.pair.a->attached_ && !k.pair.a->attached_->kinematic_;
+      const bool dynB = k.pair.b->attached_ && !k.pair.b->attached_->kinematic_;
+      if (!dynA && !dynB) continue;
+    }
+    now.push_back(k.pair);
+    nowCand.push_back(&k);
+  }
+
+  std::vector<Event> events;
+  // Exits.
+  for (const TouchPair& p : touching)
+    if (p.trigger && !std::binary_search(now.begin(), now.end(), p, pairLess)) events.push_back({Event::Exit, p.a, p.b, {}, {}});
+  // Enters and hits.
+  std::vector<Event> hits;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const TouchPair& p = now[i];
+    if (std::binary_search(touching.begin(), touching.end(), p, pairLess)) continue;
+    if (p.trigger) {
+      events.push_back({Event::Enter, p.a, p.b, {}, {}});
+    } else {
+      auto vel = [](const Collider* c) { return c->attached_ ? c->attached_->rec_->preStepVelocity : Vec3(0.0f); };
+      hits.push_back({Event::Hit, p.a, p.b, nowCand[i]->points, vel(p.b) - vel(p.a)});
+    }
+  }
+  for (auto& h : hits) events.push_back(std::move(h));
+  touching = std::move(now);
+
+  for (const Event& e : events) {
+    for (int side = 0; side < 2; ++side) {
+      Collider* self = side == 0 ? e.a.get() : e.b.get();
+      Collider* other = side == 0 ? e.b.get() : e.a.get();
+      if (!self || !other || !self->registered_) continue;
+      switch (e.kind) {
+        case Event::Exit: deliver(rt, *self, "onTriggerExit", [&](Component& c) { c.onTriggerExit(*other); }); break;
+        case Event::Enter: deliver(rt, *self, "onTriggerEnter", [&](Component& c) { c.onTriggerEnter(*other); }); break;
+        case Event::Hit: {
+          Collision col;
+          col.collider = other;
+          col.rigidbody = other->attached_;
+          col.thisCollider = self;
+          col.relativeVelocity = side == 0 ? e.relVelocity : -e.relVelocity;
+          for (const RawPoint& p : e.points) col.contacts.push_back(p.seenBy(side == 0));
+          deliver(rt, *self, "onCollision", [&](Component& c) { c.onCollision(col); });
+          break;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace engine::detail

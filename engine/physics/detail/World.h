@@ -1,0 +1,149 @@
+#pragma once
+// Internals of the physics world: Bullet objects and the records that tie them to
+// components. Only engine/physics includes this.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace engine::detail {
+
+inline btVector3 toBt(Vec3 v) { return btVector3(v.x, v.y, v.z); }
+inline btQuaternion toBt(Quat q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline Vec3 fromBt(const btVector3& v) { return Vec3(v.x(), v.y(), v.z()); }
+inline Quat fromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+
+/// A Bullet shape and the data it points into.
+struct Shape {
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btTriangleMesh> mesh;
+};
+
+// Kinds stored in btCollisionObject::getUserIndex().
+inline constexpr int kKindBody = 1;
+inline constexpr int kKindStatic = 2;
+inline constexpr int kKindQuery = 3;
+
+struct BodyRec {
+  RigidBody* rb = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<std::unique_ptr<Shape>> childShapes;
+  std::vector<Collider*> colliders;  // compound child i is colliders[i]
+  std::unique_ptr<btRigidBody> body;
+  bool shapeDirty = true;
+  bool inWorld = false;
+  bool triggerBody = false;  // every collider is a trigger
+  int layer = 0;
+  Vec3 scale{1.0f};
+  Vec3 preStepVelocity{0.0f};
+};
+
+struct StaticRec {
+  Collider* collider = nullptr;
+  std::unique_ptr<Shape> shape;
+  std::unique_ptr<btCollisionObject> obj;
+  int layer = 0;
+};
+
+/// Pair of colliders touching after a step; a < b by join order.
+struct TouchPair {
+  Collider* a;
+  Collider* b;
+  std::uint64_t ka, kb;
+  bool trigger;
+};
+
+/// btDiscreteDynamicsWorld that tells which manifolds are only predicted contacts.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  bool isPredictive(const btPersistentManifold* m) const {
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i)
+      if (m_predictiveManifolds[i] == m) return true;
+    return false;
+  }
+  int predictiveCount() const { return m_predictiveManifolds.size(); }
+};
+
+class WorldImpl {
+ public:
+  explicit WorldImpl(Runtime& rt);
+  ~WorldImpl();
+
+  Runtime& rt;
+  Vec3 gravity{0.0f, -9.81f, 0.0f};
+  std::array<std::string, 32> layerNames;
+  std::array<std::uint32_t, 32> layerMatrix;
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btDbvtBroadphase> broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<btOverlapFilterCallback> filter;
+  std::unique_ptr<DynamicsWorld> world;
+
+  std::vector<Collider*> colliders;  // join order
+  std::vector<RigidBody*> bodies;    // join order
+  std::vector<std::unique_ptr<BodyRec>> bodyRecs;
+  std::vector<std::unique_ptr<StaticRec>> staticRecs;
+  std::vector<TouchPair> touching;   // sorted by (ka, kb)
+  bool structureDirty = false;
+  std::uint64_t nextOrder = 1;
+
+  void createWorld();
+  void destroyWorld();
+
+  void addCollider(Collider& c);
+  void removeCollider(Collider& c);
+  void colliderChanged(Collider& c);
+  void addBody(RigidBody& b);
+  void removeBody(RigidBody& b);
+  void bodyChanged(RigidBody& b);  // kinematic, mass or similar: rebuild
+
+  /// Brings Bullet up to date with the components: structure, shapes, teleports.
+  void flush();
+  void flushStructure();
+  void step(double dt);
+  void dropScene();
+
+  /// The collider a contact point refers to.
+  static Collider* colliderOf(const btCollisionObject* obj, int childIndex);
+  /// Sum of the versions of `t` and its parents: changes whenever its world placement may have.
+  static std::uint64_t chainVersion(const Transform& t);
+  /// As chainVersion, stopping below `stop` (placement relative to `stop`).
+  static std::uint64_t chainVersionBelow(const Transform& t, const Transform& stop);
+  /// Distance from `p` to the nearest collider of the body (0 inside).
+  float distanceToBody(const RigidBody& b, Vec3 p);
+
+ private:
+  void rebuildBody(BodyRec& rec);
+  void removeBodyFromWorld(BodyRec& rec);
+  void addBodyToWorld(BodyRec& rec);
+  void createStatic(Collider& c);
+  void destroyStatic(Collider& c);
+  void placeStatic(StaticRec& rec);
+  void syncBeforeStep(bool applyMoves);
+  void syncStaticsAgain(bool applyMoves);
+  void syncAfterStep();
+  void erasePairsOf(const Collider* c);
+  RigidBody* ownerBody(const Collider& c) const;
+  int collisionFlagsFor(const BodyRec& rec) const;
+};
+
+WorldImpl* worldOf(Runtime& rt);
+float bulletDamping(float drag, float dt);
+
+}  // namespace engine::detail
