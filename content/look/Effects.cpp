@@ -118,7 +118,8 @@ engine::ClipRef hurt() {
 // A ball-arena player dies: a sad falling phrase ending in a long slide down.
 engine::ClipRef die() {
   Buffer b;
-  const Instrument tone = voice(Wave::Square, {0.004f, 0.1f, 0.55f, 0.08f}, 0.5f, 0.5f);
+  Instrument tone = voice(Wave::Square, {0.004f, 0.1f, 0.55f, 0.08f}, 0.5f, 0.5f);
+  tone.lowPass = 2200.0f;  // soft edges: a lament, not a buzzer
   const double phrase[] = {67, 63, 60};  // G4 Eb4 C4
   for (int k = 0; k < 3; ++k) note(b, tone, phrase[k], 0.16, 0.18 * k);
   Instrument slide = tone;
@@ -127,7 +128,7 @@ engine::ClipRef die() {
   slide.envelope = {0.004f, 0.0f, 1.0f, 0.15f};
   note(b, slide, 55, 0.55, 0.54);  // G3 sliding to G2
   padTo(b, 1.3);
-  return finish("GameOver1", std::move(b), 0.8f);
+  return finish("GameOver1", std::move(b), 0.7f);
 }
 
 // A hit: a dull thump with a click on top.
