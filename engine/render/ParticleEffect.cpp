@@ -24,8 +24,8 @@ float ParticleEffect::random01() {
 
 void ParticleEffect::play() {
   emitting_ = true;
-  cycleTime_ = 0.0f;
-  emitDebt_ = 0.0f;
+  cycleTime_ = 0.0;
+  emittedInCycle_ = 0;
   nextBurst_ = 0;
   std::sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
 }
@@ -58,8 +58,9 @@ void ParticleEffect::spawnOne() {
   particles_.push_back(p);
 }
 
-void ParticleEffect::simulate(float dt) {
-  if (dt <= 0.0f) return;
+void ParticleEffect::simulate(double seconds) {
+  if (seconds <= 0.0) return;
+  const auto dt = static_cast<float>(seconds);
   // Age and move the living first so that particles born this step start at age 0.
   const Vec3 g(0.0f, -9.81f * gravity, 0.0f);
   const float keep = std::max(0.0f, 1.0f - drag * dt);
@@ -74,21 +75,23 @@ void ParticleEffect::simulate(float dt) {
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
   if (!emitting_) return;
-  float remaining = dt;
-  while (remaining > 0.0f && emitting_) {
-    const float cycle = std::max(duration, 1e-3f);
-    const float step = std::min(remaining, cycle - cycleTime_);
-    const float end = cycleTime_ + step;
-    emitDebt_ += rate * step;
-    const int n = static_cast<int>(emitDebt_);
-    emitDebt_ -= static_cast<float>(n);
-    emit(n);
-    while (nextBurst_ < bursts.size() && bursts[nextBurst_].time < end + 1e-6f) emit(bursts[nextBurst_++].count);
+  // Emission is counted from the cycle time (not accumulated per frame) so that a rate
+  // gives exactly rate × t particles whatever the frame length.
+  double remaining = dt;
+  const double cycle = std::max(static_cast<double>(duration), 1e-3);
+  while (remaining > 0.0 && emitting_) {
+    const double step = std::min(remaining, cycle - cycleTime_);
+    const double end = cycleTime_ + step;
+    const auto due = static_cast<long>(std::floor(static_cast<double>(rate) * end + 1e-6));
+    if (due > emittedInCycle_) emit(static_cast<int>(due - emittedInCycle_));
+    emittedInCycle_ = std::max(emittedInCycle_, due);
+    while (nextBurst_ < bursts.size() && bursts[nextBurst_].time < end + 1e-6) emit(bursts[nextBurst_++].count);
     cycleTime_ = end;
     remaining -= step;
-    if (cycleTime_ >= cycle - 1e-6f) {
+    if (cycleTime_ >= cycle - 1e-9) {
       if (looping) {
-        cycleTime_ = 0.0f;
+        cycleTime_ = 0.0;
+        emittedInCycle_ = 0;
         nextBurst_ = 0;
       } else {
         emitting_ = false;
@@ -101,6 +104,6 @@ void ParticleEffect::onActivate() {
   if (playOnAwake) play();
 }
 
-void ParticleEffect::onFrame() { simulate(static_cast<float>(time().delta())); }
+void ParticleEffect::onFrame() { simulate(time().delta()); }
 
 }  // namespace engine

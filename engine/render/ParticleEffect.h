@@ -65,12 +65,12 @@ class ParticleEffect : public Component {
   bool isPlaying() const { return emitting_ || !particles_.empty(); }
   bool isEmitting() const { return emitting_; }
   /// Seconds since play() in the current cycle.
-  float cycleTime() const { return cycleTime_; }
+  double cycleTime() const { return cycleTime_; }
   const std::vector<Particle>& particles() const { return particles_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
 
   /// Advances the simulation by `dt` seconds (onFrame does this with the frame time).
-  void simulate(float dt);
+  void simulate(double seconds);
 
   void onActivate() override;
   void onFrame() override;
@@ -80,8 +80,8 @@ class ParticleEffect : public Component {
   void spawnOne();
   std::vector<Particle> particles_;
   bool emitting_ = false;
-  float cycleTime_ = 0.0f;
-  float emitDebt_ = 0.0f;
+  double cycleTime_ = 0.0;
+  long emittedInCycle_ = 0;
   size_t nextBurst_ = 0;
   std::uint64_t rng_ = 0;
 };

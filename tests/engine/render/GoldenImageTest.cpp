@@ -1,0 +1,191 @@
+// Golden images of tiny scenes at 320 × 180, drawn with Mesa's software renderer through
+// an offscreen EGL context (no display server needed).
+//
+// Tolerance: a pixel counts as different when one of its channels is off by more than
+// 3 (of 255); at most 0.5 % of the pixels may differ. That absorbs rounding changes
+// between Mesa builds but catches any wrong shape, colour, light or shadow. A failing
+// test writes <name>.actual.png and <name>.diff.png (differing pixels in red) next to
+// the test binary. TORVA_UPDATE_GOLDEN=1 rewrites the golden files instead.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderService.h"
+#include "tests/testkit/TestRuntime.h"
+
+namespace {
+
+using engine::Mat4;
+using engine::Material;
+using engine::Mesh;
+using engine::Vec3;
+using engine::Vec4;
+
+constexpr int kWidth = 320, kHeight = 180;
+
+class GoldenImage : public testkit::RuntimeTest {
+ protected:
+  static void SetUpTestSuite() {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::WindowOptions o;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.hidden = true;
+    o.vsync = false;
+    o.resizable = false;
+    window_ = engine::Window::open(o, contextError_).release();
+  }
+  static void TearDownTestSuite() {
+    delete window_;
+    window_ = nullptr;
+  }
+  void SetUp() override {
+    if (!window_) GTEST_SKIP() << "no OpenGL 3.3 context: " << contextError_;
+    std::string error;
+    auto r = engine::RenderService::create(error);
+    ASSERT_TRUE(r) << error;
+    render_ = &rt().addService(std::move(r));
+    render_->setViewport({kWidth, kHeight}, {kWidth, kHeight});
+  }
+  void TearDown() override { runtime_.reset(); }  // GL objects go while the context lives
+
+  engine::SceneObject& place(const char* name, Vec3 pos, Vec3 euler = Vec3(0)) {
+    auto& o = rt().createObject(name);
+    o.transform().setPosition(pos);
+    o.transform().setEulerAngles(euler);
+    return o;
+  }
+  void camera(Vec3 pos, Vec3 euler, std::function<void(engine::Camera&)> setUp = {}) {
+    auto& c = place("Main Camera", pos, euler);
+    c.setTag("MainCamera");
+    auto& cam = c.add<engine::Camera>();
+    if (setUp) setUp(cam);
+  }
+  engine::MeshRenderer& mesh(const char* name, engine::MeshPtr m, Vec4 colour, Vec3 pos, Vec3 euler = Vec3(0)) {
+    return place(name, pos, euler).add<engine::MeshRenderer>(std::move(m), Material::create(colour, name));
+  }
+
+  void expectMatchesGolden(const std::string& name, int frameCount) {
+    frames(frameCount);
+    const engine::detail::Image actual = render_->readPixels();
+    ASSERT_EQ(actual.width, kWidth);
+    const std::filesystem::path golden = std::filesystem::path(TORVA_GOLDEN_DIR) / (name + ".png");
+    const std::filesystem::path outDir(TORVA_DIFF_DIR);
+    std::string error;
+    if (const char* u = std::getenv("TORVA_UPDATE_GOLDEN"); u && std::string(u) == "1") {
+      ASSERT_TRUE(engine::detail::writePng(golden, actual, error)) << error;
+      return;
+    }
+    engine::detail::Image expected;
+    ASSERT_TRUE(engine::detail::readImage(golden, expected, error)) << error << " (TORVA_UPDATE_GOLDEN=1 writes it)";
+    ASSERT_EQ(expected.width, actual.width);
+    ASSERT_EQ(expected.height, actual.height);
+    engine::detail::Image diff = actual;
+    int differing = 0;
+    for (size_t i = 0; i < actual.rgba.size(); i += 4) {
+      int worst = 0;
+      for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(actual.rgba[i + c]) - int(expected.rgba[i + c])));
+      const bool off = worst > 3;
+      differing += off;
+      const std::uint8_t grey = static_cast<std::uint8_t>(expected.rgba[i] / 4);
+      diff.rgba[i] = off ? 255 : grey;
+      diff.rgba[i + 1] = off ? 0 : grey;
+      diff.rgba[i + 2] = off ? 0 : grey;
+    }
+    const int allowed = kWidth * kHeight / 200;
+    if (differing > allowed) {
+      engine::detail::writePng(outDir / (name + ".actual.png"), actual, error);
+      engine::detail::writePng(outDir / (name + ".diff.png"), diff, error);
+    }
+    EXPECT_LE(differing, allowed) << name << ": " << differing << " pixels differ; see " << (outDir / (name + ".diff.png"));
+  }
+
+  engine::RenderService* render_ = nullptr;
+  static engine::Window* window_;
+  static std::string contextError_;
+};
+
+engine::Window* GoldenImage::window_ = nullptr;
+std::string GoldenImage::contextError_;
+
+// Sky, a floor, four shapes and the sun's shadows.
+TEST_F(GoldenImage, ShapesWithSunShadows) {
+  loadScene("Shapes", [&](engine::Runtime&) {
+    camera({0, 4, -7}, {28, 0, 0});
+    place("Sun", {0, 0, 0}, {55, -35, 0}).add<engine::Light>(engine::Light::Type::Directional, Vec3(1), 1.0f);
+    mesh("Floor", Mesh::plane({10, 10}), {0.6f, 0.65f, 0.55f, 1}, {0, 0, 0});
+    mesh("Box", Mesh::box({1, 1, 1}), {0.9f, 0.3f, 0.2f, 1}, {-2, 0.5f, 0}, {0, 30, 0});
+    mesh("Ball", Mesh::sphere(0.6f), {0.2f, 0.5f, 0.95f, 1}, {0, 0.6f, 0.5f});
+    mesh("Capsule", Mesh::capsule(0.35f, 1.6f), {0.95f, 0.85f, 0.2f, 1}, {2, 0.8f, 0});
+    mesh("Rounded", Mesh::roundedBox({1.2f, 0.5f, 0.8f}, 0.15f), {0.6f, 0.3f, 0.8f, 1}, {0.5f, 0.25f, -2});
+  });
+  expectMatchesGolden("shapes_sun_shadows", 2);
+}
+
+// A point and a spot light in the dark, a textured floor, an emissive and a
+// transparent object, under an orthographic camera with a plain clear colour.
+TEST_F(GoldenImage, PointSpotTransparencyOrthographic) {
+  loadScene("Lights", [&](engine::Runtime&) {
+    camera({0, 6, -6}, {45, 0, 0}, [](engine::Camera& c) {
+      c.orthographic = true;
+      c.orthographicSize = 3.0f;
+      c.clear = engine::Camera::Clear::Color;
+      c.backgroundColor = {0.05f, 0.05f, 0.1f, 1};
+      c.ambient = {0.08f, 0.08f, 0.1f};
+    });
+    auto& point = place("Lamp", {-1.5f, 1.0f, 0}).add<engine::Light>(engine::Light::Type::Point, Vec3(1, 0.5f, 0.2f), 2.0f);
+    point.range = 4.0f;
+    auto& spot = place("Spot", {1.5f, 3.0f, 0}, {90, 0, 0}).add<engine::Light>(engine::Light::Type::Spot, Vec3(0.4f, 0.7f, 1), 3.0f);
+    spot.range = 6.0f;
+    spot.spotAngle = 50.0f;
+    auto& floor = mesh("Floor", Mesh::plane({8, 8}), {1, 1, 1, 1}, {0, 0, 0});
+    floor.material().setMainTexture(engine::Texture::checker(64, 8, Vec4(1), Vec4(0.5f, 0.5f, 0.5f, 1)));
+    mesh("Glow", Mesh::sphere(0.3f), {0.1f, 0.1f, 0.1f, 1}, {-1.5f, 1.0f, 0}).material().emission = {1, 0.6f, 0.3f};
+    auto& glass = mesh("Glass", Mesh::box({1.5f, 1.5f, 0.2f}), {0.3f, 1, 0.4f, 0.4f}, {0, 0.75f, -1});
+    glass.material().transparent = true;
+    glass.castShadows = false;
+    mesh("Pillar", Mesh::cylinder(0.3f, 1.2f), {0.8f, 0.8f, 0.8f, 1}, {1.5f, 0.6f, 0.8f});
+  });
+  expectMatchesGolden("point_spot_transparent_ortho", 2);
+}
+
+// A seeded particle burst over a merged mesh with two materials.
+TEST_F(GoldenImage, ParticlesAndMergedMesh) {
+  loadScene("Particles", [&](engine::Runtime&) {
+    camera({0, 2, -6}, {10, 0, 0}, [](engine::Camera& c) {
+      c.skyTop = {0.1f, 0.1f, 0.25f};
+      c.skyHorizon = {0.4f, 0.2f, 0.3f};
+    });
+    place("Sun", {0, 0, 0}, {40, 20, 0}).add<engine::Light>(engine::Light::Type::Directional, Vec3(1), 0.8f);
+    auto& tower = place("Tower", {-1.5f, 0, 1}).add<engine::MeshRenderer>();
+    tower.mesh = Mesh::merge({{Mesh::cylinder(0.4f, 2.0f), glm::translate(Mat4(1), Vec3(0, 1, 0))},
+                              {Mesh::cone(0.6f, 0.8f), glm::translate(Mat4(1), Vec3(0, 2.4f, 0))}},
+                             true);
+    tower.setSharedMaterials({Material::create({0.8f, 0.75f, 0.7f, 1}), Material::create({0.8f, 0.2f, 0.2f, 1})});
+    auto& fx = place("Sparks", {1, 0.5f, 0}).add<engine::ParticleEffect>();
+    fx.seed = 42;
+    fx.rate = 0.0f;
+    fx.bursts = {{0.0f, 60}};
+    fx.coneAngle = 60.0f;
+    fx.speed = 3.0f;
+    fx.gravity = 0.5f;
+    fx.lifetime = 2.0f;
+    fx.startSize = 0.3f;
+    fx.endSize = 0.1f;
+    fx.startColor = {1, 0.9f, 0.3f, 1};
+    fx.endColor = {1, 0.2f, 0.1f, 0};
+  });
+  expectMatchesGolden("particles_merged", 20);
+}
+
+}  // namespace
