@@ -1,6 +1,13 @@
 # torva_library(NAME DIR [DEPS ...]): a static library of every .cpp below DIR.
 function(torva_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    # A folder still being written: header-only for now, so the tree still configures.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+    return()
+  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
@@ -9,6 +16,9 @@ endfunction()
 # torva_test(NAME [DEPS ...]): one GoogleTest executable of every .cpp in the calling folder.
 function(torva_test name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} torva_testkit GTest::gtest GTest::gtest_main)
   include(GoogleTest)
