@@ -1,0 +1,37 @@
+#include "engine/anim/AnimationService.h"
+
+#include <algorithm>
+
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Runtime.h"
+
+namespace engine::anim {
+
+AnimationService& AnimationService::of(Runtime& rt) {
+  if (auto* s = rt.service<AnimationService>()) return *s;
+  return rt.addService(std::make_unique<AnimationService>());
+}
+
+void AnimationService::track(AnimationController& c) {
+  std::erase_if(controllers_, [](const Ref<AnimationController>& r) { return !r; });
+  for (const auto& r : controllers_)
+    if (r.get() == &c) return;
+  // Kept sorted by creation index: an object built inactive is created late but keeps its place.
+  auto at = std::upper_bound(controllers_.begin(), controllers_.end(), c.creationIndex(),
+                             [](std::uint64_t idx, const Ref<AnimationController>& r) {
+                               return idx < r->creationIndex();
+                             });
+  controllers_.insert(at, Ref<AnimationController>(c));
+}
+
+void AnimationService::animate(Runtime& rt, double dt) {
+  std::erase_if(controllers_, [](const Ref<AnimationController>& r) { return !r; });
+  const std::vector<Ref<AnimationController>> batch = controllers_;
+  for (const auto& r : batch) {
+    AnimationController* c = r.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    rt.guarded(&c->object(), "animation", [&] { c->advance(dt); });
+  }
+}
+
+}  // namespace engine::anim
