@@ -10,6 +10,7 @@
 
 #include "app/Headless.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderService.h"
@@ -65,6 +66,8 @@ int runWindowed(const Options& o) {
   engine::RenderService& render = rt.addService(std::move(renderer));
   render.setViewport(window->drawableSize(), window->size());
   render.setStatsVisible(o.stats);
+  // Rigid bodies move at the 50 Hz physics steps; they are drawn interpolated.
+  render.setPhysicsFilter([](const engine::SceneObject& obj) { return obj.get<engine::RigidBody>() != nullptr; });
 
   if (int code = startGame(o, rt)) return code;
 

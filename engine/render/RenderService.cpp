@@ -59,65 +59,9 @@ Font& RenderService::font() { return *r_->font; }
 
 void RenderService::beginFrame(Runtime&) { frameStart_ = wallSeconds(); }
 
-void RenderService::sceneUnloading(Runtime&) { poses_.clear(); }
+void RenderService::sceneUnloading(Runtime&) { interpolator_.clear(); }
 
-// Records the placement of every physics-driven object at each step. Depending on the
-// order of the services this runs before or after the physics world's own step; draw()
-// tells the two apart by the transform versions.
-void RenderService::physicsStep(Runtime& rt, double) {
-  ++stepCount_;
-  if (!physicsFilter_) return;
-  for (SceneObject* o : rt.objects()) {
-    if (!o->activeInHierarchy() || !physicsFilter_(*o)) continue;
-    Pose& p = poses_[o->id()];
-    const Mat4 now = o->transform().localToWorld();
-    p.previous = p.stepCount + 1 == stepCount_ ? p.current : now;
-    p.current = now;
-    p.stepCount = stepCount_;
-    p.version = o->transform().version();
-    p.owner = o;
-  }
-}
-
-Mat4 RenderService::drawMatrix(const SceneObject& obj, double alpha) {
-  const Mat4 actual = obj.transform().localToWorld();
-  if (poses_.empty()) return actual;
-  // The nearest physics-driven object at or above this one carries the motion.
-  for (const SceneObject* b = &obj; b; b = b->parent()) {
-    auto it = poses_.find(b->id());
-    if (it == poses_.end() || it->second.owner != b) continue;
-    const Pose& p = it->second;
-    if (p.stepCount != stepCount_) return actual;  // not moved by the last step
-    const Mat4 bodyNow = b->transform().localToWorld();
-    Mat4 from, to;
-    if (b->transform().version() == p.version) {  // recorded after the world's step
-      from = p.previous;
-      to = p.current;
-    } else {  // recorded before it: the step's result is the transform itself
-      from = p.current;
-      to = bodyNow;
-    }
-    auto split = [](const Mat4& m, Vec3& pos, Quat& rot) {
-      pos = Vec3(m[3]);
-      glm::mat3 r(m);
-      for (int i = 0; i < 3; ++i) {
-        const float len = glm::length(r[i]);
-        if (len > 0.0f) r[i] /= len;
-      }
-      rot = glm::quat_cast(r);
-    };
-    Vec3 p0, p1;
-    Quat q0, q1;
-    split(from, p0, q0);
-    split(to, p1, q1);
-    const float a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
-    const Vec3 s = b->transform().lossyScale();
-    const Mat4 body = glm::translate(Mat4(1.0f), glm::mix(p0, p1, a)) * glm::mat4_cast(glm::slerp(q0, q1, a)) *
-                      glm::scale(Mat4(1.0f), s);
-    return body * glm::inverse(bodyNow) * actual;
-  }
-  return actual;
-}
+void RenderService::physicsStep(Runtime& rt, double) { interpolator_.record(rt); }
 
 void RenderService::draw(Runtime& rt) {
   detail::Renderer& r = *r_;
@@ -144,7 +88,7 @@ void RenderService::draw(Runtime& rt) {
     Vec3 lo(1e30f), hi(-1e30f);
     for (MeshRenderer* mr : rt.findAllComponents<MeshRenderer>()) {
       if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
-      const Mat4 model = drawMatrix(mr->object(), alpha);
+      const Mat4 model = interpolator_.placement(mr->object(), alpha);
       const float depth = (view * model[3]).z;
       bool anyTransparent = false, anyOpaque = false;
       for (int s = 0; s < mr->mesh->subMeshCount(); ++s) {

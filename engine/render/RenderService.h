@@ -9,8 +9,7 @@
 //
 // Objects whose placement the physics steps change are drawn between their last two
 // step placements (by the time left over after the last step), so that 50 Hz physics
-// does not judder under 60 Hz frames. A placement set by hand between steps is drawn
-// as set.
+// does not judder under 60 Hz frames (see detail/Interpolator.h).
 //
 // Needs a current GL 3.3 context when created and whenever it draws.
 
@@ -25,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
 #include "engine/render/detail/Image.h"
+#include "engine/render/detail/Interpolator.h"
 
 namespace engine {
 
@@ -59,10 +59,10 @@ class RenderService : public Service {
   detail::Image readPixels() const;
   Font& font();
 
-  /// Decides which objects the physics moves (drawn interpolated). The physics service
-  /// registers its rigid bodies here; by default nothing is interpolated.
+  /// Decides which objects the physics moves (drawn interpolated); the app passes "has a
+  /// rigid body". By default nothing is interpolated.
   using PhysicsFilter = std::function<bool(const SceneObject&)>;
-  void setPhysicsFilter(PhysicsFilter filter) { physicsFilter_ = std::move(filter); }
+  void setPhysicsFilter(PhysicsFilter filter) { interpolator_.setFilter(std::move(filter)); }
 
   void beginFrame(Runtime& rt) override;
   void physicsStep(Runtime& rt, double dt) override;
@@ -71,23 +71,12 @@ class RenderService : public Service {
 
  private:
   RenderService();
-  struct Pose {
-    Mat4 previous{1.0f};
-    Mat4 current{1.0f};
-    std::uint64_t stepCount = 0;    // physics step that set `current`
-    std::uint64_t version = 0;      // transform version after that step
-    const void* owner = nullptr;
-  };
-  Mat4 drawMatrix(const SceneObject& obj, double alpha);
-
   std::unique_ptr<detail::Renderer> r_;
   bool statsVisible_ = false;
   Stats stats_;
   std::deque<std::pair<double, double>> frameTimes_;  // (wall seconds, ms)
   double frameStart_ = 0.0;
-  PhysicsFilter physicsFilter_;
-  std::unordered_map<std::uint64_t, Pose> poses_;  // by object id
-  std::uint64_t stepCount_ = 0;
+  detail::Interpolator interpolator_;
 };
 
 }  // namespace engine
