@@ -1,0 +1,76 @@
+#include "game/arenas/ball/PlayerHealth.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collision.h"
+#include "game/arenas/ball/PlayerManager.h"
+#include "game/arenas/ball/PlayerMovement.h"
+#include "game/sound/AudioManager.h"
+#include "game/state/CommonMethods.h"
+#include "game/state/CommonValues.h"
+
+namespace game::ball {
+
+using game::state::CommonMethods;
+using game::state::CommonValues;
+using game::state::State;
+
+namespace {
+constexpr float kStrikeGrowth = 2.75f;   // damage display x per strike
+constexpr float kEliminatedAt = 10.0f;   // x scale at which the seat is out (the third strike)
+}  // namespace
+
+void PlayerHealth::onCreate() {
+  oPlayerManagerObj = find("PlayerManager");
+  oPlayerManagerComp = oPlayerManagerObj ? oPlayerManagerObj->get<PlayerManager>() : nullptr;
+  oAudioManagerObj = find("AudioManager");
+  oAudioManagerComp = oAudioManagerObj ? oAudioManagerObj->get<sound::AudioManager>() : nullptr;
+  iPlayerIndex = PlayerMovement::lastDigit(object().name());
+  if (!oPlayerManagerComp)
+    engine::log::warnOnce("PlayerHealth.manager", "PlayerHealth on '" + object().name() + "': no PlayerManager");
+}
+
+engine::SceneObject* PlayerHealth::findSeatClone(bool paddle) const {
+  PlayerManager* m = oPlayerManagerComp.get();
+  if (!m || iPlayerIndex < 1) return nullptr;
+  const auto& templates = paddle ? m->oPlayerArray : m->oPlayerHealthArray;
+  const size_t s = static_cast<size_t>(iPlayerIndex - 1);
+  if (s >= templates.size() || !templates[s]) return nullptr;
+  return find(templates[s]->name + "(Clone)");
+}
+
+void PlayerHealth::onCollision(const engine::Collision& collision) {
+  oPlayerObj = findSeatClone(true);
+  const auto* p = CommonValues::player(iPlayerIndex);
+  if (p && p->state != 0 && collision.gameObject().name().find("Ball") != std::string::npos) TakeDamage();
+}
+
+void PlayerHealth::TakeDamage() {
+  if (CommonValues::getGameState() == State::GAMEOVER) return;
+  oHealthObj = findSeatClone(false);
+  oHealthVector.x += kStrikeGrowth;
+  if (engine::SceneObject* display = oHealthObj.get())
+    display->transform().setLocalScale(oHealthVector);
+  else
+    engine::log::warnOnce("PlayerHealth.display." + object().name(),
+                          "PlayerHealth on '" + object().name() + "': no damage display for seat " +
+                              std::to_string(iPlayerIndex));
+  if (auto* audio = oAudioManagerComp.get()) audio->playSoundHurt1();
+  const auto* p = CommonValues::player(iPlayerIndex);
+  if (oHealthVector.x >= kEliminatedAt && p && p->state != 0) {
+    CommonMethods::recordPlayerDeath(iPlayerIndex);
+    Death();
+  }
+}
+
+void PlayerHealth::Death() {
+  float delay = 0.0f;
+  if (auto* audio = oAudioManagerComp.get()) {
+    audio->playSoundDie1();
+    delay = audio->returnSoundDieLength1();
+  }
+  if (!oPlayerObj) oPlayerObj = findSeatClone(true);
+  if (engine::SceneObject* paddle = oPlayerObj.get()) remove(*paddle, delay);
+}
+
+}  // namespace game::ball

@@ -1,0 +1,88 @@
+#include "game/arenas/ball/PlayerMovement.h"
+
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/arenas/ball/PlayerManager.h"
+#include "game/state/CommonMethods.h"
+#include "game/state/CommonValues.h"
+
+namespace game::ball {
+
+using game::state::CommonMethods;
+using game::state::CommonValues;
+using game::state::State;
+
+int PlayerMovement::lastDigit(const std::string& name) {
+  int digit = 0;
+  for (char c : name)
+    if (std::isdigit(static_cast<unsigned char>(c))) digit = c - '0';
+  return digit;
+}
+
+void PlayerMovement::onCreate() {
+  oPlayerManagerObj = find("PlayerManager");
+  oPlayerManagerComp = oPlayerManagerObj ? oPlayerManagerObj->get<PlayerManager>() : nullptr;
+  oPlayerRigidbody = object().get<engine::RigidBody>();
+  if (!oPlayerManagerComp)
+    engine::log::warnOnce("PlayerMovement.manager", "PlayerMovement on '" + object().name() + "': no PlayerManager");
+  if (!oPlayerRigidbody)
+    engine::log::warnOnce("PlayerMovement.body." + object().name(),
+                          "PlayerMovement on '" + object().name() + "': no RigidBody");
+
+  iPlayerIndex = lastDigit(object().name());
+  if (iPlayerIndex >= 1 && iPlayerIndex <= game::state::kSeatCount) {
+    sButtonHorizontal = CommonValues::seatInput(iPlayerIndex, 0);
+    sButtonVertical = CommonValues::seatInput(iPlayerIndex, 1);
+  }
+
+  const std::string areaName = "AreaPlayer" + std::to_string(iPlayerIndex - 1);
+  oAreaObj = find(areaName);
+  const auto* mesh = oAreaObj ? oAreaObj->get<engine::MeshRenderer>() : nullptr;
+  if (!mesh || !mesh->mesh) {
+    engine::log::warnOnce("PlayerMovement.area." + areaName,
+                          "PlayerMovement on '" + object().name() + "': no movement area '" + areaName + "' with a mesh");
+    return;
+  }
+  oAreaArray = mesh->worldVertices();
+}
+
+void PlayerMovement::onPhysicsStep() {
+  // Back to the spawn point when something pushed the paddle out of its area.
+  if (!CommonMethods::isPointInPolygon(transform().position(), oAreaArray)) {
+    engine::SceneObject* spawnPoint = nullptr;
+    if (PlayerManager* m = oPlayerManagerComp.get()) {
+      const size_t s = static_cast<size_t>(iPlayerIndex - 1);
+      if (iPlayerIndex >= 1 && s < m->oPlayerSpawnPointArray.size()) spawnPoint = m->oPlayerSpawnPointArray[s].get();
+    }
+    if (spawnPoint)
+      transform().setPosition(spawnPoint->transform().position());
+    else
+      engine::log::warnOnce("PlayerMovement.spawn." + object().name(),
+                            "PlayerMovement on '" + object().name() + "': no spawn point to return to");
+  }
+  if (sButtonHorizontal.empty() || sButtonVertical.empty()) return;
+  const float h = CommonMethods::roundStick(input().axis(sButtonHorizontal));
+  const float v = CommonMethods::roundStick(input().axis(sButtonVertical));
+  MoveNew(h, v);
+}
+
+void PlayerMovement::MoveNew(float h, float v) {
+  engine::Vec3 step(h, 0.0f, v);
+  const float length = glm::length(step);
+  step = length > 0.0f ? step / length : engine::Vec3(0.0f);
+  oMovement = step * fSpeed * static_cast<float>(time().physicsStep);
+  oMovement = CommonMethods::rotateMovementAccordingToPlayerPerspective(iPlayerIndex, oMovement, {0.0f, 1.0f, 0.0f});
+
+  engine::RigidBody* body = oPlayerRigidbody.get();
+  if (!body) return;
+  const engine::Vec3 current = transform().position();
+  const engine::Vec3 target = current + oMovement;
+  const bool free = CommonMethods::isPointInPolygon(target, oAreaArray) && CommonValues::getGameState() == State::PLAY;
+  body->movePosition(free ? target : current);
+}
+
+}  // namespace game::ball
