@@ -1,0 +1,149 @@
+#include "game/frame/MinigameManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "game/sound/AudioManager.h"
+#include "game/state/CommonMethods.h"
+#include "game/state/CommonValues.h"
+
+namespace game::frame {
+
+using game::state::CommonMethods;
+using game::state::CommonValues;
+using game::state::State;
+
+namespace {
+
+/// Seconds both exit buttons must be held to leave for the main menu.
+constexpr float kExitHoldSeconds = 3.0f;
+/// Seconds between the end of a minigame and the next scene.
+constexpr double kEndDelaySeconds = 4.0;
+/// Font size of the countdown's first text, whatever it says.
+constexpr int kSuddenDeathTextSize = 200;
+
+}  // namespace
+
+sound::AudioManager* MinigameManager::audio() {
+  if (!oAudioManagerComp) {
+    engine::log::warnOnce("GameManager.AudioManager." + object().name(),
+                          "'" + object().name() + "': no sound board \"AudioManager\" in this scene");
+    return nullptr;
+  }
+  return oAudioManagerComp.get();
+}
+
+void MinigameManager::onCreate() {
+  beforeCreation();
+
+  // The partners, by their fixed names.
+  if (engine::SceneObject* pm = find("PlayerManager")) {
+    if (!pm->components().empty()) oPlayerManagerComp = engine::Ref<engine::Component>(pm->components().front().get());
+  } else {
+    engine::log::warnOnce("GameManager.PlayerManager." + object().name(),
+                          "'" + object().name() + "': no object \"PlayerManager\" in this scene");
+  }
+  if (engine::SceneObject* am = find("AudioManager")) oAudioManagerComp = am->get<sound::AudioManager>();
+  if (!oAudioManagerComp) oAudioManagerComp = sound::AudioManager::instance();
+  if (engine::SceneObject* bar = find("MainMenuBar")) {
+    timeExitBar = bar->get<engine::ui::Image>();
+  }
+  if (!timeExitBar) {
+    engine::log::warnOnce("GameManager.MainMenuBar." + object().name(),
+                          "'" + object().name() + "': no image \"MainMenuBar\"; the exit bar works without showing");
+  }
+
+  // Nobody has been eliminated yet in this minigame: awardDraw relies on it.
+  for (auto& p : CommonValues::PlayerParameterArray) p.death_ranking = 0;
+  CommonValues::iNumberOfDeaths = 0;
+
+  CommonValues::setGameState(State::INIT);
+
+  if (auto* a = audio()) {
+    a->stopGameMenuMusic();
+    a->stopGameMenuMusic2();
+  }
+
+  afterCreation();
+}
+
+void MinigameManager::onFirstFrame() { remainingTime() = playTime(); }
+
+void MinigameManager::onFrame() { updateExitBar(); }
+
+void MinigameManager::updateExitBar() {
+  // The menu controller's two buttons, held together, in every state of the minigame.
+  const std::string prefix = "P" + std::to_string(CommonValues::iEventSystemPlayer);
+  const bool held = input().button(prefix + "_Button0") && input().button(prefix + "_Button1");
+  if (!held) {
+    timeExit = kExitHoldSeconds;
+    if (timeExitBar) timeExitBar->setFillAmount(0.0f);
+    return;
+  }
+  const auto dt = static_cast<float>(runtime().time().frameDelta);
+  timeExit -= dt;
+  if (timeExitBar) timeExitBar->setFillAmount(std::clamp(timeExitBar->fillAmount() + dt / kExitHoldSeconds, 0.0f, 1.0f));
+  if (timeExit < 0.0f && !bLeaving) {
+    // Leaving cancels the end routine with the scene; scores, rounds and GameState stay.
+    bLeaving = true;
+    if (audio()) stopGameMusic();
+    loadScene(CommonValues::sSceneArray[0]);
+  }
+}
+
+void MinigameManager::onPhysicsStep() {
+  const State state = CommonValues::getGameState();
+  if (state == State::START) {
+    if (audio()) playGameMusic();
+    CommonValues::setGameState(State::PLAY);
+    return;
+  }
+  if (state == State::PLAY) {
+    float& t = remainingTime();
+    t -= static_cast<float>(runtime().time().physicsStep);
+    if (t < 0.0f && !isCoroutineStarted) {
+      t = 0.0f;
+      CommonValues::setGameState(State::TIMEUP);
+      CommonMethods::awardDraw();
+      CommonValues::iNumberOfDeaths = 0;
+      startEndRoutine();
+    }
+    // Acts only while the state is still PLAY, so after the time-up above it does nothing.
+    CommonMethods::checkGameIsOver();
+    return;
+  }
+  if ((state == State::GAMEOVER || state == State::DRAWN) && !isCoroutineStarted) startEndRoutine();
+}
+
+void MinigameManager::startEndRoutine() {
+  isCoroutineStarted = true;
+  startRoutine(delayedSceneChange());
+}
+
+engine::Routine MinigameManager::delayedSceneChange() {
+  co_await engine::waitSeconds(kEndDelaySeconds);
+
+  if (audio()) stopGameMusic();
+  CommonMethods::setPlayerRanking();
+  CommonMethods::setTeamRanking();
+  CommonValues::iNumberOfRounds += 1;
+
+  CommonValues::iCanvasSuddenDeathTextSize = kSuddenDeathTextSize;
+  if (CommonValues::iNumberOfRounds < CommonValues::iMaxNumberOfRounds) {
+    CommonValues::sCanvasSuddenDeathText = "OK";
+    loadScene(CommonValues::sSceneArray[10]);
+  } else if (CommonMethods::markKnockOutSeats()) {
+    // The tied seats (mode 3) play this minigame again; this routine decides once more after it.
+    CommonValues::sCanvasSuddenDeathText = "K.O. MATCH";
+    loadScene(CommonValues::sSceneArray[static_cast<size_t>(5 + iMinigame)]);
+  } else {
+    CommonValues::sCanvasSuddenDeathText = "OK";
+    loadScene(CommonValues::sSceneArray[11]);
+  }
+}
+
+}  // namespace game::frame
