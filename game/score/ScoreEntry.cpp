@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
 
 namespace game::score {
 
@@ -22,7 +23,22 @@ engine::SceneObject* spawnScoreEntry(engine::Component& owner, const engine::Tem
   engine::SceneObject* entry = owner.spawn(*entryTemplate, at.position(), at.rotation(), spawnPoint.get());
   if (!entry) return nullptr;
   entry->setName("PlayerScore" + std::to_string(index));
-  (void)content;
+  struct Line {
+    const char* child;
+    const std::string* text;
+  };
+  for (const Line& line : {Line{"PlayerText", &content.sRankLine}, Line{"PlayerScore", &content.sScoreLine}}) {
+    engine::SceneObject* child = entry->findChild(line.child);
+    auto* text = child ? child->get<engine::ui::Text>() : nullptr;
+    if (!text) {
+      engine::log::warnOnce(who + ".entry.text." + line.child,
+                            who + ": score entry template \"" + entryTemplate->name + "\" has no text \"" + line.child + "\"");
+      continue;
+    }
+    text->text = *line.text;
+    if (content.bHasColor) text->color = content.color;
+    if (content.iFontSize > 0) text->fontSize = content.iFontSize;
+  }
   return entry;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/score/RocketHandler.h"
 #include "game/score/ScoreManager2.h"
 #include "game/score/SpotLightManager.h"
@@ -53,8 +54,8 @@ class VictoryStageTest : public ScoreTest {
         sm.oPlayerScoreSpawnPointArray.emplace_back(&point);
       }
       sm.oPlayerScore.push_back(engine::makeTemplate("ScoreLabel", [](SceneObject& root) {
-        root.runtime().createObject("PlayerText", &root);
-        root.runtime().createObject("PlayerScore", &root);
+        root.runtime().createObject("PlayerText", &root).add<engine::ui::Text>().fontSize = 40;
+        root.runtime().createObject("PlayerScore", &root).add<engine::ui::Text>().fontSize = 40;
       }));
     });
   }
@@ -139,13 +140,34 @@ TEST_F(VictoryStageTest, PanelAndLabelsAfterThirtySecondsThenButtonLeavesOneSeco
   EXPECT_FALSE(cue(kFirework1).loop());
 }
 
-TEST_F(VictoryStageTest, GermanPartyShowsTheGermanPanel) {
-  CommonValues::bGermanLanguage = true;
-  singleParty({{1, 10}, {2, 4}});
-  loadStage();
-  advance(30.1);
-  EXPECT_EQ(rt().find("PanelEnglish"), nullptr);
-  EXPECT_NE(rt().find("PanelGerman"), nullptr);
+TEST_F(VictoryStageTest, LabelTextsAndPanelByLanguage) {
+  struct Case {
+    bool german;
+    const char* score;
+    const char* rank;
+    int size;
+    const char* panel;
+  };
+  for (const Case& c : {Case{false, "SCORE: 4", "RANK: 2", 40, "PanelEnglish"},
+                        Case{true, "PUNKTE: 4", "PLATZ: 2", 27, "PanelGerman"}}) {
+    SCOPED_TRACE(c.panel);
+    reset();
+    CommonValues::bGermanLanguage = c.german;
+    singleParty({{1, 10}, {2, 4}});
+    loadStage();
+    advance(30.1);
+    EXPECT_NE(rt().find(c.panel), nullptr);
+    EXPECT_EQ(rt().find(c.german ? "PanelEnglish" : "PanelGerman"), nullptr);
+    SceneObject* label = rt().find("PlayerScore1");
+    ASSERT_NE(label, nullptr);
+    const auto* score = label->findChild("PlayerScore")->get<engine::ui::Text>();
+    const auto* rank = label->findChild("PlayerText")->get<engine::ui::Text>();
+    EXPECT_EQ(score->text, c.score);
+    EXPECT_EQ(rank->text, c.rank);
+    EXPECT_EQ(score->fontSize, c.size);
+    EXPECT_EQ(rank->fontSize, c.size);
+    EXPECT_EQ(score->color, CommonValues::player(2)->color);
+  }
 }
 
 TEST_F(VictoryStageTest, FireworksAppearAfterTheirDelaysAndTheSoundStopsLooping) {
