@@ -349,11 +349,14 @@ void WorldImpl::rebuildBody(BodyRec& rec) {
     else if (!rec.colliders.empty()) compound->calculateLocalInertia(mass, inertia);
     else inertia = btVector3(0.1f, 0.1f, 0.1f) * mass;  // a solid ball of radius 0.5
   }
+  // Always a compound, even for one collider: child indices name the colliders of a contact,
+  // and Bullet's sphere-box shortcut loses most of a fast elastic bounce.
+  btCollisionShape* bodyShape = compound.get();
   if (!rec.body) {
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, bodyShape, inertia);
     rec.body = std::make_unique<btRigidBody>(info);
   } else {
-    rec.body->setCollisionShape(compound.get());
+    rec.body->setCollisionShape(bodyShape);
     rec.body->setMassProps(mass, inertia);
   }
   rec.compound = std::move(compound);
