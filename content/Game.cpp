@@ -38,12 +38,6 @@ void install(engine::Runtime&) {
   engine::addStateSection([](engine::Runtime&, nlohmann::json& state) { state.update(game::state::CommonValues::toJson()); });
 }
 
-bool applyParty(const PartySetup& setup, engine::Runtime&, std::string& error) {
-  if (!setup.party.empty()) {
-    error = "--party needs the game state, which this build does not have yet";
-    return false;
-  }
-  return true;
-}
+// applyParty (--party) lives in content/Party.cpp.
 
 }  // namespace content
