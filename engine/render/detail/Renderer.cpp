@@ -197,6 +197,15 @@ void Renderer::quad(GLuint tex, bool coverage, const Vec3 p[4], Vec2 uv0, Vec2 u
   for (int i : {0, 1, 2, 0, 2, 3}) batch.push_back({p[i], uv[i], color});
 }
 
+void Renderer::triangle(GLuint tex, bool coverage, const Vec3 p[3], const Vec2 uv[3], Vec4 color) {
+  if (tex != batchTex || coverage != batchCoverage) {
+    flush2D();
+    batchTex = tex;
+    batchCoverage = coverage;
+  }
+  for (int i = 0; i < 3; ++i) batch.push_back({p[i], uv[i], color});
+}
+
 void Renderer::flush2D() {
   if (batch.empty()) return;
   ui.use();

@@ -71,6 +71,8 @@ struct Renderer {
   void begin2D(const Mat4& matrix);
   /// A quad with corners p0 (uv0) … p3, in order round the quad; colour per quad.
   void quad(GLuint tex, bool coverage, const Vec3 p[4], Vec2 uv0, Vec2 uv1, Vec4 color);
+  /// A triangle with its own texture coordinates per corner.
+  void triangle(GLuint tex, bool coverage, const Vec3 p[3], const Vec2 uv[3], Vec4 color);
   void flush2D();
   /// Text in pixel space at `topLeft` (for the overlay).
   void text(std::string_view s, Vec2 topLeft, int px, Vec4 color);

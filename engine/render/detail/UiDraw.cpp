@@ -1,11 +1,173 @@
 #include "engine/render/detail/UiDraw.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Sprites.h"
 #include "engine/render/detail/Renderer.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine::detail {
 
-// Filled in once the user-interface models are part of the engine.
-void drawScreenCanvases(Runtime&, Renderer&) {}
-void drawWorldCanvases(Runtime&, Renderer&, const Mat4&) {}
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+const Vec4 kHighlight{1.0f, 0.85f, 0.2f, 1.0f};
+
+// A point of the element's rectangle by its (u, v) in 0 … 1 (v up), in canvas space.
+Vec3 at(const ui::DrawItem& d, float u, float v) {
+  const Vec2 bl = d.corners[0], tl = d.corners[1], br = d.corners[3];
+  const Vec2 p = bl + (br - bl) * u + (tl - bl) * v;
+  return {p, 0.0f};
+}
+
+// Sub-rectangle (u0, v0) … (u1, v1) of the element with the matching part of the texture.
+void part(Renderer& r, GLuint tex, const ui::DrawItem& d, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi, Vec4 colour) {
+  const Vec3 p[4] = {at(d, lo.x, hi.y), at(d, hi.x, hi.y), at(d, hi.x, lo.y), at(d, lo.x, lo.y)};
+  // Texture rows run top to bottom, canvas v runs bottom to top.
+  r.quad(tex, false, p, {uvLo.x, 1.0f - uvHi.y}, {uvHi.x, 1.0f - uvLo.y}, colour);
+}
+
+void drawImage(Renderer& r, const ui::DrawItem& d) {
+  const ui::Image& img = *d.image;
+  TexturePtr sprite;
+  if (!img.sprite.empty()) {
+    sprite = sprites::find(img.sprite);
+    if (!sprite)
+      log::warnOnce("sprite:" + img.sprite, "image \"" + img.object().name() + "\": no sprite named \"" + img.sprite + "\"");
+  }
+  const GLuint tex = r.texture(sprite);
+  Vec2 lo(0.0f), hi(1.0f);
+  if (img.preserveAspect && sprite) {
+    const Vec2 size = d.localRect.size();
+    const float want = static_cast<float>(sprite->width()) / static_cast<float>(sprite->height());
+    const float have = size.y > 0.0f ? size.x / size.y : want;
+    if (have > want) lo.x = 0.5f - 0.5f * want / have, hi.x = 1.0f - lo.x;
+    else if (have < want) lo.y = 0.5f - 0.5f * have / want, hi.y = 1.0f - lo.y;
+  }
+  ui::DrawItem box = d;  // the drawn rectangle after aspect fitting
+  const Vec3 c0 = at(d, lo.x, lo.y), c1 = at(d, lo.x, hi.y), c2 = at(d, hi.x, hi.y), c3 = at(d, hi.x, lo.y);
+  box.corners = {Vec2(c0), Vec2(c1), Vec2(c2), Vec2(c3)};
+  const float f = img.type == ui::ImageType::Filled ? img.fillAmount() : 1.0f;
+  if (f <= 0.0f) return;
+  if (img.type != ui::ImageType::Filled || f >= 1.0f || img.fillMethod != ui::FillMethod::Radial) {
+    Vec2 hiFill(1.0f);
+    if (img.type == ui::ImageType::Filled) (img.fillMethod == ui::FillMethod::Vertical ? hiFill.y : hiFill.x) = f;
+    part(r, tex, box, Vec2(0.0f), hiFill, Vec2(0.0f), hiFill, d.color);
+    return;
+  }
+  // Radial: clockwise from the top, as a fan of thin slices from the centre.
+  const int slices = std::max(1, static_cast<int>(std::ceil(64.0f * f)));
+  auto edge = [](float angle) {
+    const Vec2 dir(std::sin(angle), std::cos(angle));
+    const float t = 0.5f / std::max(std::abs(dir.x), std::abs(dir.y));
+    return Vec2(0.5f) + dir * t;
+  };
+  for (int i = 0; i < slices; ++i) {
+    const Vec2 a = edge(2.0f * kPi * f * static_cast<float>(i) / static_cast<float>(slices));
+    const Vec2 b = edge(2.0f * kPi * f * static_cast<float>(i + 1) / static_cast<float>(slices));
+    const Vec2 uvs[3] = {Vec2(0.5f), Vec2(a.x, 1.0f - a.y), Vec2(b.x, 1.0f - b.y)};
+    const Vec3 p[3] = {at(box, 0.5f, 0.5f), at(box, a.x, a.y), at(box, b.x, b.y)};
+    r.triangle(tex, false, p, uvs, d.color);
+  }
+}
+
+void drawText(Renderer& r, const ui::DrawItem& d, float pixelsPerUnit) {
+  const ui::Text& t = *d.text;
+  if (t.text.empty() || t.fontSize <= 0) return;
+  const int px = std::clamp(static_cast<int>(std::lround(static_cast<float>(t.fontSize) * pixelsPerUnit)), 4, 256);
+  const float k = static_cast<float>(px) / static_cast<float>(t.fontSize);  // layout pixels per canvas unit
+  const ui::TextAnchor a = t.alignment;
+  const int col = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
+  const Font::Align align = col == 0 ? Font::Align::Left : col == 1 ? Font::Align::Center : Font::Align::Right;
+  const Font::VAlign valign = row == 0 ? Font::VAlign::Top : row == 1 ? Font::VAlign::Middle : Font::VAlign::Bottom;
+  const Vec2 box = d.localRect.size() * k;
+  const auto quads = r.font->layout(t.text, px, t.bold, box, align, valign, box.x > 0.0f ? box.x : 0.0f);
+  const GLuint tex = r.fontTexture();
+  // Layout pixels (origin top left, y down) to the element's frame, then to canvas space.
+  auto toCanvas = [&](Vec2 q, Vec2 offset) {
+    const Vec2 local(d.localRect.min.x + q.x / k + offset.x, d.localRect.max.y - q.y / k + offset.y);
+    return Vec3(ui::apply(d.toCanvas, local), 0.0f);
+  };
+  auto emit = [&](Vec2 offset, Vec4 colour) {
+    for (const Font::Quad& q : quads) {
+      const Vec3 p[4] = {toCanvas(q.min, offset), toCanvas({q.max.x, q.min.y}, offset), toCanvas(q.max, offset),
+                         toCanvas({q.min.x, q.max.y}, offset)};
+      r.quad(tex, true, p, q.uv0, q.uv1, colour);
+    }
+  };
+  if (t.outline) {
+    const float o = std::max(1.0f / k, static_cast<float>(t.fontSize) / 18.0f);
+    Vec4 oc = t.outlineColor;
+    oc.w *= d.color.w;
+    for (Vec2 off : {Vec2(-o, 0), Vec2(o, 0), Vec2(0, -o), Vec2(0, o), Vec2(-o, -o), Vec2(o, o), Vec2(-o, o), Vec2(o, -o)})
+      emit(off, oc);
+  }
+  emit(Vec2(0.0f), d.color);
+}
+
+// A frame just outside the element: the focused button stands out on any background.
+void drawHighlight(Renderer& r, const ui::DrawItem& d, float thickness) {
+  const Vec2 size = glm::max(d.localRect.size(), Vec2(1.0f));
+  const float tu = thickness / size.x, tv = thickness / size.y;
+  const Vec2 bands[4][2] = {{{-tu, -tv}, {1 + tu, 0}}, {{-tu, 1}, {1 + tu, 1 + tv}}, {{-tu, 0}, {0, 1}}, {{1, 0}, {1 + tu, 1}}};
+  for (const auto& b : bands) part(r, r.white, d, b[0], b[1], Vec2(0), Vec2(1), kHighlight);
+}
+
+void drawCanvas(Renderer& r, const ui::Canvas& canvas, float pixelsPerUnit) {
+  for (const ui::DrawItem& d : ui::drawList(canvas)) {
+    if (d.color.w <= 0.0f && !d.highlighted) continue;
+    if (d.image) {
+      ui::DrawItem lit = d;
+      if (d.highlighted) lit.color = glm::min(d.color * 1.15f + Vec4(0.08f, 0.08f, 0.08f, 0.0f), Vec4(1.0f));
+      drawImage(r, lit);
+      if (d.highlighted) drawHighlight(r, d, 6.0f);
+    } else if (d.text) {
+      drawText(r, d, pixelsPerUnit);
+    }
+  }
+}
+
+}  // namespace
+
+void drawScreenCanvases(Runtime& rt, Renderer& r) {
+  for (ui::Canvas* c : ui::canvasesInDrawOrder(rt, ui::RenderMode::ScreenSpace)) {
+    const ui::Rect area = c->rect();
+    if (area.max.x <= 0.0f || area.max.y <= 0.0f) continue;
+    r.begin2D(glm::orthoLH_NO(0.0f, area.max.x, 0.0f, area.max.y, -1.0f, 1.0f));
+    // Drawable pixels per canvas unit (window pixels may differ on high-density screens).
+    const float ppu = r.drawable.y / area.max.y;
+    drawCanvas(r, *c, ppu);
+  }
+  r.flush2D();
+}
+
+void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj) {
+  const auto canvases = ui::canvasesInDrawOrder(rt, ui::RenderMode::WorldSpace);
+  if (canvases.empty()) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (ui::Canvas* c : canvases) {
+    const Mat4 m = viewProj * c->transform().localToWorld();
+    // Glyphs are rasterised at the size one canvas unit has on screen at the canvas origin.
+    const Vec4 o = m * Vec4(0, 0, 0, 1), up = m * Vec4(0, 1, 0, 1);
+    float ppu = 1.0f;
+    if (o.w > 0.0f && up.w > 0.0f)
+      ppu = std::abs(up.y / up.w - o.y / o.w) * 0.5f * r.drawable.y;
+    r.begin2D(m);
+    drawCanvas(r, *c, std::clamp(ppu, 0.05f, 8.0f));
+  }
+  r.flush2D();
+  glDepthMask(GL_TRUE);
+}
 
 }  // namespace engine::detail

@@ -21,6 +21,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/MenuInput.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/testkit/TestRuntime.h"
 
 namespace {
@@ -186,6 +193,93 @@ TEST_F(GoldenImage, ParticlesAndMergedMesh) {
     fx.endColor = {1, 0.2f, 0.1f, 0};
   });
   expectMatchesGolden("particles_merged", 20);
+}
+
+// User interface over a scene: solid, sprite and filled images, German text, a rotated
+// and an outlined text, the focused button's highlight, and a world-space sign.
+TEST_F(GoldenImage, CanvasTextsImagesAndFocus) {
+  engine::sprites::add("Checker", engine::Texture::checker(16, 4, Vec4(1), Vec4(0.2f, 0.2f, 0.2f, 1)));
+  loadScene("Ui", [&](engine::Runtime& rt) {
+    camera({0, 1, -5}, {0, 0, 0}, [](engine::Camera& c) {
+      c.clear = engine::Camera::Clear::Color;
+      c.backgroundColor = {0.15f, 0.2f, 0.25f, 1};
+    });
+    // A sign in the world: a canvas of 200 x 100 units at 1/100 scale.
+    {
+      auto& sign = place("Sign", {1.2f, 1.4f, 0}, {0, 0, 0});
+      sign.transform().setLocalScale(Vec3(0.01f));
+      auto& rect = sign.add<engine::ui::RectTransform>();
+      rect.sizeDelta = {200, 100};
+      sign.add<engine::ui::Canvas>().renderMode = engine::ui::RenderMode::WorldSpace;
+      auto& back = rt.createObject("Back", &sign);
+      back.add<engine::ui::RectTransform>().stretch();
+      back.add<engine::ui::Image>().color = {0.9f, 0.9f, 0.8f, 1};
+      auto& label = rt.createObject("Label", &sign);
+      label.add<engine::ui::RectTransform>().stretch();
+      auto& t = label.add<engine::ui::Text>();
+      t.text = "Straße";
+      t.fontSize = 48;
+      t.alignment = engine::ui::TextAnchor::MiddleCenter;
+      t.color = {0.1f, 0.1f, 0.3f, 1};
+    }
+    auto& canvas = rt.createObject("Canvas");
+    canvas.add<engine::ui::Canvas>();
+    auto element = [&](const char* name, engine::Vec2 centre, engine::Vec2 size) -> engine::SceneObject& {
+      auto& o = rt.createObject(name, &canvas);
+      auto& r = o.add<engine::ui::RectTransform>();
+      r.setPointAnchor({0, 0}, size);
+      r.anchoredPosition = centre;
+      return o;
+    };
+    element("Panel", {400, 800}, {600, 300}).add<engine::ui::Image>().color = {0.1f, 0.5f, 0.3f, 0.8f};
+    element("Sprite", {1500, 800}, {300, 300}).add<engine::ui::Image>().sprite = "Checker";
+    {
+      auto& bar = element("Bar", {400, 500}, {600, 80}).add<engine::ui::Image>();
+      bar.type = engine::ui::ImageType::Filled;
+      bar.setFillAmount(0.6f);
+      bar.color = {0.9f, 0.3f, 0.2f, 1};
+    }
+    {
+      auto& dial = element("Dial", {1000, 800}, {250, 250}).add<engine::ui::Image>();
+      dial.type = engine::ui::ImageType::Filled;
+      dial.fillMethod = engine::ui::FillMethod::Radial;
+      dial.setFillAmount(0.7f);
+      dial.color = {0.3f, 0.6f, 1, 1};
+    }
+    {
+      auto& o = element("Title", {400, 800}, {600, 300});
+      auto& t = o.add<engine::ui::Text>();
+      t.text = "Grüße\nÄÖÜ äöü ß";
+      t.fontSize = 100;
+      t.alignment = engine::ui::TextAnchor::MiddleCenter;
+      t.outline = true;
+    }
+    {
+      auto& o = element("Seat3", {1800, 400}, {700, 120});
+      o.get<engine::ui::RectTransform>()->setRotation(90.0f);
+      auto& t = o.add<engine::ui::Text>();
+      t.text = "SPIELER 3";
+      t.fontSize = 90;
+      t.bold = true;
+      t.alignment = engine::ui::TextAnchor::MiddleCenter;
+      t.color = {1, 0.9f, 0.2f, 1};
+    }
+    engine::ui::Button* focused = nullptr;
+    for (int i = 0; i < 2; ++i) {
+      auto& o = element(i == 0 ? "OkButton" : "BackButton", {500.0f + 500.0f * static_cast<float>(i), 200}, {400, 140});
+      o.add<engine::ui::Image>().color = {0.3f, 0.3f, 0.35f, 1};
+      auto& b = o.add<engine::ui::Button>();
+      if (i == 0) focused = &b;
+      auto& label = rt.createObject("Text", &o);
+      label.add<engine::ui::RectTransform>().stretch();
+      auto& t = label.add<engine::ui::Text>();
+      t.text = i == 0 ? "OK" : "ZURÜCK";
+      t.fontSize = 80;
+      t.alignment = engine::ui::TextAnchor::MiddleCenter;
+    }
+    rt.createObject("EventSystem").add<engine::ui::MenuInput>().setSelected(focused);
+  });
+  expectMatchesGolden("canvas_texts_images_focus", 2);
 }
 
 }  // namespace
