@@ -3,6 +3,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/StateDump.h"
+#include "engine/ui/UiService.h"
 #include "game/state/CommonValues.h"
 
 namespace content {
@@ -34,6 +35,7 @@ engine::SceneRegistry scenes() {
 std::string startScene() { return "Demo"; }
 
 void install(engine::Runtime&) {
+  engine::ui::installScriptClicks();  // input scripts' "click OBJECT"
   // Every dump carries the shared game state under "state", field by field.
   engine::addStateSection([](engine::Runtime&, nlohmann::json& state) { state.update(game::state::CommonValues::toJson()); });
 }

@@ -8,6 +8,12 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/MenuInput.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/demo/Spinner.h"
 #include "game/demo/Wanderer.h"
 
@@ -75,6 +81,32 @@ void buildDemo(engine::Runtime& rt) {
     fountain.add<engine::MeshRenderer>(
         engine::Mesh::merge({{engine::Mesh::cylinder(0.5f, 0.3f), engine::Mat4(1.0f)}, {engine::Mesh::cone(0.2f, 0.4f), tip}}),
         engine::Material::create({0.7f, 0.7f, 0.75f, 1}, "Stone"));
+  }
+  // A button at the bottom centre that hides or shows the spinner; its label says which.
+  // The menu input on "EventSystem" focuses it, so seat 1's Button1 clicks it as well.
+  {
+    auto& menu = rt.createObject("DemoMenu");
+    menu.add<engine::ui::Canvas>().sortOrder = 1;
+    auto& button = rt.createObject("DemoButton", &menu);
+    auto& rect = button.add<engine::ui::RectTransform>();
+    rect.setPointAnchor({0.5f, 0.0f}, {420, 110});  // canvas units
+    rect.anchoredPosition = {0, 120};
+    button.add<engine::ui::Image>().color = {0.15f, 0.2f, 0.35f, 0.9f};
+    auto& click = button.add<engine::ui::Button>();
+    auto& label = rt.createObject("DemoButtonLabel", &button);
+    label.add<engine::ui::RectTransform>().stretch();
+    auto& text = label.add<engine::ui::Text>();
+    text.text = "HIDE SPINNER";
+    text.fontSize = 48;
+    text.alignment = engine::ui::TextAnchor::MiddleCenter;
+    click.addOnClick([spinner = engine::Ref<engine::SceneObject>(rt.find("Spinner")),
+                      label = engine::Ref<engine::ui::Text>(text)] {
+      if (!spinner) return;
+      spinner->setActive(!spinner->activeSelf());
+      if (label) label->text = spinner->activeSelf() ? "HIDE SPINNER" : "SHOW SPINNER";
+    });
+    auto& events = rt.createObject("EventSystem");
+    events.add<engine::ui::MenuInput>().setSelected(&click);
   }
 }
 
