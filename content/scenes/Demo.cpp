@@ -82,6 +82,24 @@ void buildDemo(engine::Runtime& rt) {
         engine::Mesh::merge({{engine::Mesh::cylinder(0.5f, 0.3f), engine::Mat4(1.0f)}, {engine::Mesh::cone(0.2f, 0.4f), tip}}),
         engine::Material::create({0.7f, 0.7f, 0.75f, 1}, "Stone"));
   }
+  // A title over the scene, top centre, in canvas units of the 1920 × 1080 reference.
+  {
+    auto& canvas = rt.createObject("DemoCanvas");
+    canvas.add<engine::ui::Canvas>();
+    auto& title = rt.createObject("Title", &canvas);
+    auto& rect = title.add<engine::ui::RectTransform>();
+    rect.anchorMin = {0.5f, 1.0f};
+    rect.anchorMax = {0.5f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.sizeDelta = {1800, 160};
+    rect.anchoredPosition = {0, -40};
+    auto& text = title.add<engine::ui::Text>();
+    text.text = "TORVA Party – Grüße vom Spielfeld";
+    text.fontSize = 72;
+    text.bold = true;
+    text.outline = true;
+    text.alignment = engine::ui::TextAnchor::MiddleCenter;
+  }
   // A button at the bottom centre that hides or shows the spinner; its label says which.
   // The menu input on "EventSystem" focuses it, so seat 1's Button1 clicks it as well.
   {

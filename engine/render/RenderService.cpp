@@ -251,6 +251,8 @@ void RenderService::draw(Runtime& rt) {
       }
     };
     glDisable(GL_BLEND);
+    // Near to far: hidden fragments fail the depth test before any lighting is done.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
     for (const DrawItem& d : opaque) drawItem(d, false);
     if (!transparent.empty()) {
       std::stable_sort(transparent.begin(), transparent.end(),

@@ -39,7 +39,7 @@ struct Renderer {
   Program lit, depth, sky, particle, ui;
   GLuint emptyVao = 0;
   GLuint shadowFbo = 0, shadowTex = 0;
-  int shadowSize = 2048;
+  int shadowSize = 1024;
   GLuint particleVao = 0, particleVbo = 0;
   GLuint uiVao = 0, uiVbo = 0;
   GLuint white = 0;
