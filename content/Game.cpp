@@ -26,8 +26,8 @@ engine::SceneRegistry scenes() {
   r.add("5_Minigame2", placeholder);
   r.add("5_Minigame3", placeholder);
   r.add("5_Minigame4", placeholder);
-  r.add("6_ScoreOverview", placeholder);
-  r.add("7_VictoryStage", placeholder);
+  r.add("6_ScoreOverview", build::buildScoreOverview);
+  r.add("7_VictoryStage", build::buildVictoryStage);
   r.add("Demo", build::buildDemo);
   return r;
 }
