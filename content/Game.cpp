@@ -22,7 +22,7 @@ engine::SceneRegistry scenes() {
   r.add("3_TeamMenu", placeholder);
   r.add("4_GameMenu1", placeholder);
   r.add("4_GameMenu2", placeholder);
-  r.add("5_Minigame1", placeholder);
+  r.add("5_Minigame1", build::buildMinigame1);
   r.add("5_Minigame2", placeholder);
   r.add("5_Minigame3", placeholder);
   r.add("5_Minigame4", placeholder);

@@ -9,6 +9,7 @@ namespace content::build {
 
 void buildDemo(engine::Runtime& rt);
 void buildPlaceholder(engine::Runtime& rt);
+void buildMinigame1(engine::Runtime& rt);
 void buildScoreOverview(engine::Runtime& rt);
 void buildVictoryStage(engine::Runtime& rt);
 
