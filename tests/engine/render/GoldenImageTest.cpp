@@ -30,6 +30,10 @@
 #include "engine/ui/Text.h"
 #include "tests/testkit/TestRuntime.h"
 
+// Mesa's software driver keeps a few start-up allocations to the end of the process;
+// they are the driver's, not ours (read only by LeakSanitizer builds).
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\n"; }
+
 namespace {
 
 using engine::Mat4;
@@ -52,10 +56,8 @@ class GoldenImage : public testkit::RuntimeTest {
     o.resizable = false;
     window_ = engine::Window::open(o, contextError_).release();
   }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-  }
+  // The window and its context stay until the process ends: closing them unloads the
+  // GL driver, whose own start-up allocations would then read as leaks under LeakSanitizer.
   void SetUp() override {
     if (!window_) GTEST_SKIP() << "no OpenGL 3.3 context: " << contextError_;
     std::string error;
