@@ -42,7 +42,7 @@ using namespace layout;
 // Half-axes of the ellipse the score entries stand on (canvas units) and of the seat
 // markers on the table (world units; the camera shows 17.8 × 10 units).
 constexpr Vec2 kEntryRadius{760.0f, 380.0f};
-constexpr Vec2 kMarkerEdge{7.95f, 4.5f};
+constexpr Vec2 kMarkerEdge{8.25f, 4.5f};
 // The result panel plays this long before its ClearMask state (seconds).
 constexpr float kPanelSeconds = 3.6f;
 
