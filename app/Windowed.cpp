@@ -10,7 +10,9 @@
 
 #include "app/Headless.h"
 #include "engine/core/Runtime.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderService.h"
@@ -68,6 +70,20 @@ int runWindowed(const Options& o) {
   render.setStatsVisible(o.stats);
   // Rigid bodies move at the 50 Hz physics steps; they are drawn interpolated.
   render.setPhysicsFilter([](const engine::SceneObject& obj) { return obj.get<engine::RigidBody>() != nullptr; });
+
+  // Sound through the device in a window (a screenshot stays silent); the listener sits
+  // at the active camera. Without a device the game keeps running on the silent model.
+  if (!screenshot) {
+    engine::AudioSystem& sound = engine::audio(rt);
+    sound.useDevice(true);
+    sound.setListenerProvider([](engine::Runtime& r, engine::Vec3& position, engine::Quat& rotation) {
+      const engine::Camera* cam = engine::Camera::active(r);
+      if (!cam) return false;
+      position = cam->transform().position();
+      rotation = cam->transform().rotation();
+      return true;
+    });
+  }
 
   if (int code = startGame(o, rt)) return code;
 

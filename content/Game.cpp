@@ -2,6 +2,7 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
+#include "engine/audio/SoundDump.h"
 #include "engine/headless/StateDump.h"
 #include "engine/ui/UiService.h"
 #include "game/state/CommonValues.h"
@@ -35,9 +36,16 @@ engine::SceneRegistry scenes() {
 std::string startScene() { return "Demo"; }
 
 void install(engine::Runtime&) {
+  // Every run of the program starts from the shared state's defaults (a test process may
+  // start several runs).
+  game::state::CommonValues::resetToDefaults();
+  static bool once = false;
+  if (once) return;
+  once = true;
   engine::ui::installScriptClicks();  // input scripts' "click OBJECT"
-  // Every dump carries the shared game state under "state", field by field.
+  // Every dump carries the shared game state under "state", field by field, and what plays.
   engine::addStateSection([](engine::Runtime&, nlohmann::json& state) { state.update(game::state::CommonValues::toJson()); });
+  engine::addSoundStateSection();
 }
 
 // applyParty (--party) lives in content/Party.cpp.
