@@ -25,7 +25,9 @@ bool prepareRuntime(const Options& o, engine::RuntimeOptions& out, std::string& 
 int startGame(const Options& o, engine::Runtime& rt) {
   content::install(rt);
   std::string error;
-  if (!content::applyParty({o.party, o.difficulty, o.rounds}, rt, error)) {
+  content::PartySetup party{o.party, o.difficulty, o.rounds};
+  if (party.party.empty() && o.scene.empty()) party.party = content::defaultParty(rt);
+  if (!content::applyParty(party, rt, error)) {
     std::fprintf(stderr, "torva: %s\n", error.c_str());
     return 2;
   }

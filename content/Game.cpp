@@ -33,7 +33,21 @@ engine::SceneRegistry scenes() {
   return r;
 }
 
-std::string startScene() { return "Demo"; }
+// Until the menus exist, the game starts straight in the ball arena.
+std::string startScene() { return "5_Minigame1"; }
+
+std::string defaultParty(engine::Runtime& runtime) {
+  // The backend's own view of what is plugged in now; the runtime's input has not been
+  // sampled before the first frame.
+  engine::InputFrame now;
+  runtime.input().backend().poll(now);
+  int connected = 0;
+  for (const auto& slot : now.slots) connected += slot.connected ? 1 : 0;
+  const int seats = connected >= 2 ? connected : 4;
+  std::string party = "single:";
+  for (int s = 1; s <= seats; ++s) party += (s > 1 ? "," : "") + std::to_string(s);
+  return party;
+}
 
 void install(engine::Runtime&) {
   // Every run of the program starts from the shared state's defaults (a test process may

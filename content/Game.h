@@ -26,6 +26,10 @@ struct PartySetup {
   std::optional<int> difficulty;
   std::optional<int> rounds;
 };
+/// The party of a run started with neither --party nor --scene (until the menus exist):
+/// one seat per connected controller when two or more are connected, else four keyboard
+/// seats ("single:1,2,3,4").
+std::string defaultParty(engine::Runtime& runtime);
 /// Writes the party into the shared game state as the menus would; false with a message on bad values.
 bool applyParty(const PartySetup& setup, engine::Runtime& runtime, std::string& error);
 

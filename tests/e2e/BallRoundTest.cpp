@@ -25,18 +25,15 @@ class BallRoundTest : public testkit::RuntimeTest {
   BallRoundTest() { CommonValues::resetToDefaults(); }
   ~BallRoundTest() override {
     runtime_.reset();
-    engine::clearStateSections();
     CommonValues::resetToDefaults();
   }
 
   /// A fresh run of the game's scenes with `party` (as --party gives it), in the arena.
   void start(std::uint64_t seed, const std::string& party, int difficulty) {
     restart(seed);
-    CommonValues::resetToDefaults();
-    engine::clearStateSections();
     const engine::SceneRegistry scenes = content::scenes();
     for (const auto& e : scenes.entries()) rt().scenes().add(e.name, e.build);
-    content::install(rt());
+    content::install(rt());  // the shared state from its defaults, the dump sections
     std::string error;
     ASSERT_TRUE(content::applyParty({party, difficulty, std::nullopt}, rt(), error)) << error;
     ASSERT_TRUE(rt().loadSceneNow("5_Minigame1"));
@@ -103,7 +100,9 @@ TEST_F(BallRoundTest, GoldenRunEndsInTheSameStateEveryTime) {
   auto run = [&](std::uint64_t seed) {
     start(seed, "single:1,2,3,4,5,6,7,8", 2);
     playRound(75.0, 8);
-    return engine::dumpState(rt()).dump();
+    nlohmann::json dump = engine::dumpState(rt());
+    EXPECT_TRUE(dump.contains("state") && dump["state"].contains("PlayerParameterArray"));
+    return dump.dump();
   };
   const std::string first = run(42);
   const int deaths = CommonValues::iNumberOfDeaths;
