@@ -24,6 +24,13 @@ class ContactLog : public Component {
   std::vector<std::string> events;
   std::vector<Collision> hits;
   int count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+  /// The enter and exit events only.
+  std::vector<std::string> triggerEvents() const {
+    std::vector<std::string> out;
+    for (const std::string& e : events)
+      if (e.rfind("hit:", 0) != 0) out.push_back(e);
+    return out;
+  }
   void onTriggerEnter(Collider& other) override { events.push_back("enter:" + other.object().name()); }
   void onTriggerExit(Collider& other) override { events.push_back("exit:" + other.object().name()); }
   void onCollision(const Collision& c) override {
@@ -113,6 +120,101 @@ TEST_F(PhysicsTest, NothingFiresWhileASphereRestsInsideATrigger) {
   advance(6.0);  // falls, settles, goes to sleep
   EXPECT_TRUE(body("Ball").isSleeping());
   EXPECT_EQ(obj("Zone").get<ContactLog>()->events, (std::vector<std::string>{"enter:Ball"}));
+}
+
+/// A placement of a probe beside a trigger box, and the one event it should cause.
+struct TouchStep {
+  Vec3 offset;        // from the spot where the probe touches the box's +x face (box space)
+  const char* event;  // "enter", "exit" or "" for none
+};
+
+TEST_F(PhysicsTest, TriggerTouchStartsWhenSurfacesMeetAndEndsWhenTheyPart) {
+  struct Case {
+    const char* shape;
+    float yaw;        // of the trigger box, degrees
+    float halfWidth;  // of the probe along x
+    std::vector<TouchStep> steps;
+  };
+  // Face to face, the touch ends as soon as the world-aligned bounds part.
+  const std::vector<TouchStep> faceOn = {
+      {{0.01f, 0, 0}, ""},       // close but apart: no touch
+      {{-0.2f, 0, 0}, "enter"},  // overlapping
+      {{0.01f, 0, 0}, "exit"},
+      {{0.01f, 0, 0}, ""},
+      {{-0.05f, 0, 0}, "enter"},
+      {{3.0f, 0, 0}, "exit"},
+  };
+  // Where the bounds still overlap, a touch lasts while the surfaces stay within the small
+  // contact margin; it starts only where they meet.
+  const std::vector<TouchStep> withinMargin = {
+      {{0.01f, 0, 0}, ""},   {{-0.1f, 0, 0}, "enter"}, {{0.01f, 0, 0}, ""}, {{0.005f, 0, 0}, ""},
+      {{0.05f, 0, 0}, "exit"}, {{0.01f, 0, 0}, ""},     {{-0.05f, 0, 0}, "enter"},
+  };
+  const std::vector<Case> cases = {
+      {"sphere", 0.0f, 0.5f, faceOn},
+      {"capsule", 0.0f, 0.3f, faceOn},
+      {"box", 0.0f, 0.5f, faceOn},
+      {"sphere", 45.0f, 0.5f, withinMargin},
+      {"capsule", 45.0f, 0.3f, withinMargin},
+      // Boxes meet with sharp edges: corners overlapping by 0.02 along x and z touch.
+      {"box", 0.0f, 0.5f, {{{0.01f, 0, 1.51f}, ""}, {{-0.02f, 0, 1.48f}, "enter"}, {{0.1f, 0, 1.6f}, "exit"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " yaw " + std::to_string(c.yaw));
+    restart(1);
+    const Quat turn = fromEuler({0, c.yaw, 0});
+    loadScene("margin", [&](Runtime& r) {
+      SceneObject& t = staticBox(r, "Zone", {0, 0, 0}, {2, 2, 2});
+      t.transform().setRotation(turn);
+      t.get<BoxCollider>()->setTrigger(true);
+      t.add<ContactLog>();
+      SceneObject& p = r.createObject("Probe");
+      p.transform().setPosition({5, 0, 0});
+      if (std::string(c.shape) == "sphere") p.add<SphereCollider>(0.5f);
+      else if (std::string(c.shape) == "capsule") p.add<CapsuleCollider>(0.3f, 1.6f);
+      else p.add<BoxCollider>(Vec3(1, 1, 1));
+      p.add<RigidBody>().setUseGravity(false);
+    });
+    const ContactLog& log = *obj("Zone").get<ContactLog>();
+    std::size_t seen = 0;
+    for (const TouchStep& st : c.steps) {
+      SCOPED_TRACE("offset " + std::to_string(st.offset.x) + "," + std::to_string(st.offset.z));
+      obj("Probe").transform().setPosition(turn * (Vec3(1.0f + c.halfWidth, 0, 0) + st.offset));
+      advance(0.1);
+      const std::vector<std::string> fresh(log.events.begin() + static_cast<std::ptrdiff_t>(seen), log.events.end());
+      seen = log.events.size();
+      if (*st.event) EXPECT_EQ(fresh, std::vector<std::string>{std::string(st.event) + ":Probe"});
+      else EXPECT_TRUE(fresh.empty()) << fresh.front();
+    }
+  }
+}
+
+TEST_F(PhysicsTest, TriggerBodyAndSleepingBodyStayEnteredWithoutRepeats) {
+  // A moving trigger (a body of trigger colliders only) with two parts, left and right,
+  // over a ball resting on the floor; both fall asleep while they overlap.
+  loadScene("asleep", [&](Runtime& r) {
+    staticBox(r, "Floor", {0, -0.5f, 0}, {40, 1, 40});
+    SceneObject& s = r.createObject("Sensor");
+    s.transform().setPosition({-3, 0.5f, 0});
+    s.add<RigidBody>().setUseGravity(false);
+    for (float side : {-1.0f, 1.0f}) {
+      SceneObject& part = r.createObject(side < 0 ? "Left" : "Right", &s);
+      part.transform().setLocalPosition({side * 3.0f, 0, 0});
+      part.add<BoxCollider>(Vec3(2, 2, 2)).setTrigger(true);
+    }
+    ball(r, "Ball", {0, 0.5f, 0}).add<ContactLog>();
+  });
+  const ContactLog& log = *obj("Ball").get<ContactLog>();
+  advance(5.0);
+  EXPECT_TRUE(body("Ball").isSleeping());
+  EXPECT_TRUE(body("Sensor").isSleeping());
+  EXPECT_EQ(log.triggerEvents(), std::vector<std::string>{"enter:Right"});
+  body("Sensor").wakeUp();  // checked again each step while awake: still inside
+  advance(1.0);
+  EXPECT_EQ(log.triggerEvents(), std::vector<std::string>{"enter:Right"});
+  body("Sensor").setVelocity({3, 0, 0});  // Right moves off the ball, then Left passes over it
+  advance(3.0);
+  EXPECT_EQ(log.triggerEvents(), (std::vector<std::string>{"enter:Right", "exit:Right", "enter:Left", "exit:Left"}));
 }
 
 // --- kinematic moves ---
