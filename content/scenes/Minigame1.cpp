@@ -176,7 +176,7 @@ minigame::MinigamePanel panelTexts() {
   p.english.title = "BALL ARENA";
   p.english.lines = {
       "Guard the wall in your colour: it is your goal.",
-      "LEFT STICK: move your paddle, seen from your side.",
+      "LEFT STICK moves your paddle, as seen from you.",
       "Three balls in your wall and you are out.",
       "Roll a ball over a pick-up for a surprise.",
       "The last player standing wins.",
@@ -184,7 +184,7 @@ minigame::MinigamePanel panelTexts() {
   p.german.title = "BALL-ARENA";
   p.german.lines = {
       "Schütze die Wand in deiner Farbe: dein Tor.",
-      "LINKER STICK: Schläger bewegen, von deiner Seite.",
+      "LINKER STICK bewegt deinen Schläger.",
       "Drei Bälle in deiner Wand und du bist raus.",
       "Rolle einen Ball über ein Extra: Überraschung!",
       "Wer zuletzt übrig bleibt, gewinnt.",
