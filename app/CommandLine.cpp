@@ -24,7 +24,8 @@ std::string usage() {
          "  --fullscreen            start in full screen (F11 toggles)\n"
          "  --no-keyboard           no keyboard seats, controllers only\n"
          "  --stats                 frame-time overlay (F3 toggles)\n"
-         "  --screenshot FILE.png   draw --frames N frames (default 3), write a PNG, exit\n"
+         "  --screenshot FILE.png   draw --frames N frames (default 3), write a PNG, exit;\n"
+         "                          takes --input-script and --controllers like headless runs\n"
          "  --settings FILE         settings file (default $XDG_CONFIG_HOME/torva/settings.toml)\n"
          "  --party single:1,2,3    set up a party: seats in single mode\n"
          "  --party team:1=1,2=2    set up a party: seat=team in team mode\n"
@@ -125,8 +126,12 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
     error = "--seconds and --frames exclude each other";
     return false;
   }
-  if (!o.headless && (!o.inputScript.empty() || !o.dumpState.empty() || o.controllers >= 0)) {
-    error = "--input-script, --dump-state and --controllers need --headless";
+  if (!o.headless && !o.dumpState.empty()) {
+    error = "--dump-state needs --headless";
+    return false;
+  }
+  if (!o.headless && o.screenshot.empty() && (!o.inputScript.empty() || o.controllers >= 0)) {
+    error = "--input-script and --controllers need --headless or --screenshot";
     return false;
   }
   return true;

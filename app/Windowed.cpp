@@ -11,6 +11,7 @@
 #include "app/Headless.h"
 #include "engine/core/Runtime.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/headless/InputScript.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/SdlInput.h"
@@ -58,10 +59,20 @@ int runWindowed(const Options& o) {
   input->setWindow(window->handle());
   engine::SdlInput& in = *input;
 
+  // A screenshot may be driven by an input script (to get past a panel, say); it then
+  // reads scripted input instead of the devices.
+  engine::InputScript script;
+  if (screenshot && !o.inputScript.empty() && !engine::loadInputScript(o.inputScript, script, error)) {
+    std::fprintf(stderr, "torva: %s\n", error.c_str());
+    return 2;
+  }
+
   engine::RuntimeOptions ro;
   if (!prepareRuntime(o, ro, error)) return fail(error);
-  ro.inputBackend = std::move(input);
+  if (o.inputScript.empty()) ro.inputBackend = std::move(input);
   engine::Runtime rt(std::move(ro));
+  if (screenshot && o.controllers > 0)
+    for (int s = 1; s <= o.controllers; ++s) rt.input().scripted()->connect(s, "Scripted Pad");
 
   auto renderer = engine::RenderService::create(error);
   if (!renderer) return fail(error);
@@ -90,9 +101,12 @@ int runWindowed(const Options& o) {
   if (screenshot) {
     // Fixed 1/60 s frames, as headless runs, so that a screenshot is the same every time.
     const long frames = std::max(1L, o.frames.value_or(3));
-    for (long f = 0; f < frames && !rt.quitRequested(); ++f) {
+    engine::ScriptPlayer player(std::move(script));
+    for (long f = 0; f < frames && !rt.quitRequested() && !player.quitReached(); ++f) {
       render.setViewport(window->drawableSize(), window->size());
+      player.beforeFrame(rt, 1.0 / 60.0);
       rt.frame(1.0 / 60.0);
+      if (!player.afterFrame(rt, error)) std::fprintf(stderr, "torva: %s\n", error.c_str());
     }
     if (!engine::detail::writePng(o.screenshot, render.readPixels(), error)) return fail(error);
     return 0;

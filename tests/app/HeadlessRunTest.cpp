@@ -72,7 +72,8 @@ TEST(CommandLineTest, BadArgumentsAreRejectedWithAClearMessage) {
       {{"--headless", "--frames", "10", "--seconds", "1"}, "--seconds and --frames exclude each other"},
       {{"--window", "12x"}, "bad value \"12x\" for --window"},
       {{"--rounds", "15"}, "bad value \"15\" for --rounds"},
-      {{"--dump-state", "x.json"}, "--input-script, --dump-state and --controllers need --headless"},
+      {{"--dump-state", "x.json"}, "--dump-state needs --headless"},
+      {{"--input-script", "s.txt"}, "--input-script and --controllers need --headless or --screenshot"},
   };
   for (const auto& c : cases) {
     app::Options o;
