@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/Game.h"
+#include "game/menus/SavedSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/InputScript.h"
@@ -24,6 +25,9 @@ bool prepareRuntime(const Options& o, engine::RuntimeOptions& out, std::string& 
 
 int startGame(const Options& o, engine::Runtime& rt) {
   content::install(rt);
+  // The saved language, music and panel settings and controller assignment apply even
+  // when a run starts past the main menu (--scene, --party).
+  game::menus::loadSavedSettings(rt.store());
   std::string error;
   content::PartySetup party{o.party, o.difficulty, o.rounds};
   if (party.party.empty() && o.scene.empty()) party.party = content::defaultParty(rt);
