@@ -1,8 +1,11 @@
 // The demo scene: a few objects to show that the engine runs before any game scene exists.
 
 #include "content/scenes/Scenes.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/look/Sounds.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -117,14 +120,24 @@ void buildDemo(engine::Runtime& rt) {
     text.text = "HIDE SPINNER";
     text.fontSize = 48;
     text.alignment = engine::ui::TextAnchor::MiddleCenter;
+    auto& clickSound = button.add<engine::SoundSource>(
+        content::look::cueClip(content::look::Cue::GameInfoDisapear), 0.8f);
     click.addOnClick([spinner = engine::Ref<engine::SceneObject>(rt.find("Spinner")),
-                      label = engine::Ref<engine::ui::Text>(text)] {
+                      label = engine::Ref<engine::ui::Text>(text),
+                      sound = engine::Ref<engine::SoundSource>(clickSound)] {
+      if (sound) sound->play();
       if (!spinner) return;
       spinner->setActive(!spinner->activeSelf());
       if (label) label->text = spinner->activeSelf() ? "HIDE SPINNER" : "SHOW SPINNER";
     });
     auto& events = rt.createObject("EventSystem");
     events.add<engine::ui::MenuInput>().setSelected(&click);
+  }
+  // Music: the main menu's loop, quietly.
+  {
+    auto& music = rt.createObject("DemoMusic");
+    music.add<engine::SoundSource>(content::look::cueClip(content::look::Cue::GameMenuMusic), 0.5f,
+                                                /*loop=*/true, /*playOnAwake=*/true);
   }
 }
 
