@@ -136,6 +136,7 @@ void SdlInput::handle(const SDL_Event& e, InputFrame& frame) {
       if (sc == SDL_SCANCODE_F11) toggleFullscreen_ = true;
       if (sc == SDL_SCANCODE_F3) toggleStats_ = true;
       keys_.insert(sc);
+      tappedKeys_.insert(sc);
       if (!options_.keyboardSeats) break;
       for (size_t k = 0; k < keyboardLayouts().size(); ++k) {
         const KeyLayout& l = keyboardLayouts()[k];
@@ -151,6 +152,9 @@ void SdlInput::handle(const SDL_Event& e, InputFrame& frame) {
       }
       break;
     }
+    case SDL_CONTROLLERBUTTONDOWN:
+      tappedButtons_.insert({e.cbutton.which, e.cbutton.button});
+      break;
     case SDL_KEYUP:
       keys_.erase(e.key.keysym.scancode);
       break;
@@ -178,6 +182,8 @@ void SdlInput::poll(InputFrame& frame) {
     SDL_GetWindowSize(window_, &w, &h);
     if (w > 0 && h > 0) frame.windowSize = {static_cast<float>(w), static_cast<float>(h)};
   }
+  tappedKeys_.clear();
+  tappedButtons_.clear();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e, frame);
   for (int i = 0; i < kControllerSlots; ++i) {
@@ -199,7 +205,9 @@ void SdlInput::readPad(const Slot& s, ControllerState& out) const {
     const float m = std::abs(v);
     return m <= dz ? 0.0f : std::copysign((m - dz) / (1.0f - dz), v);
   };
-  auto button = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(s.pad, b) != 0; };
+  auto button = [&](SDL_GameControllerButton b) {
+    return SDL_GameControllerGetButton(s.pad, b) != 0 || tappedButtons_.count({s.instance, b}) != 0;
+  };
   const float padX = (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1.0f : 0.0f) - (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) ? 1.0f : 0.0f);
   const float padY = (button(SDL_CONTROLLER_BUTTON_DPAD_UP) ? 1.0f : 0.0f) - (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) ? 1.0f : 0.0f);
   out.horizontal = padX != 0.0f ? padX : stick(SDL_CONTROLLER_AXIS_LEFTX);

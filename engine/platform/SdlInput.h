@@ -98,13 +98,16 @@ class SdlInput : public InputBackend {
   void seat(int slot, _SDL_GameController* pad, int instance);
   void readPad(const Slot& s, ControllerState& out) const;
   void readKeys(const Slot& s, ControllerState& out) const;
-  bool keyDown(int scancode) const { return keys_.count(scancode) != 0; }
+  /// Held now, or pressed since the last poll (a tap shorter than a frame still counts once).
+  bool keyDown(int scancode) const { return keys_.count(scancode) != 0 || tappedKeys_.count(scancode) != 0; }
 
   Options options_;
   std::array<Slot, kControllerSlots> slots_;
   std::vector<Waiting> waiting_;
   std::array<bool, 4> keyboardSeated_{};
   std::set<int> keys_;
+  std::set<int> tappedKeys_;  ///< pressed during the current poll
+  std::set<std::pair<int, int>> tappedButtons_;  ///< (instance id, button) pressed during the current poll
   SDL_Window* window_ = nullptr;
   bool quit_ = false;
   bool toggleFullscreen_ = false;

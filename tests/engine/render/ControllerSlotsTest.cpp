@@ -156,6 +156,27 @@ TEST_F(ControllerSlots, StickDpadAndFaceButtons) {
   }
 }
 
+TEST_F(ControllerSlots, ATapShorterThanAFrameCountsForOneFrame) {
+  key(SDL_SCANCODE_SPACE, true);  // down and up between two polls, as a quick tap can be
+  key(SDL_SCANCODE_SPACE, false);
+  engine::InputFrame f = poll();
+  ASSERT_TRUE(f.slots[0].connected) << "the tap also seats the keyboard";
+  EXPECT_TRUE(f.slots[0].button0);
+  EXPECT_FALSE(poll().slots[0].button0) << "released in the next frame";
+
+  const int id = plug();
+  poll();
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERBUTTONDOWN;
+  e.cbutton.which = id;
+  e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+  e.cbutton.state = SDL_PRESSED;
+  SDL_PushEvent(&e);
+  f = poll();
+  EXPECT_TRUE(f.slots[1].button0) << "a pad button tapped between polls";
+  EXPECT_FALSE(poll().slots[1].button0);
+}
+
 TEST_F(ControllerSlots, KeyboardSeatsTakeSlotsOnFirstPress) {
   const int pad = plug();
   poll();
