@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -29,7 +30,10 @@ double wallSeconds() {
 struct DrawItem {
   MeshRenderer* renderer;
   Mat4 model;
-  float depth;  // view-space z of the object's origin
+  float depth;         // view-space z of the object's origin
+  Vec3 lo, hi;         // world bounds
+  std::uint32_t lights;  // indices into the frame's light list, 4 bits each
+  std::uint32_t lightCount;
 };
 
 }  // namespace
@@ -83,31 +87,6 @@ void RenderService::draw(Runtime& rt) {
     const Mat4 view = cam->view();
     const Mat4 viewProj = cam->projection(aspect) * view;
 
-    // Gather what to draw.
-    std::vector<DrawItem> opaque, transparent;
-    Vec3 lo(1e30f), hi(-1e30f);
-    for (MeshRenderer* mr : rt.findAllComponents<MeshRenderer>()) {
-      if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
-      const Mat4 model = interpolator_.placement(mr->object(), alpha);
-      const float depth = (view * model[3]).z;
-      bool anyTransparent = false, anyOpaque = false;
-      for (int s = 0; s < mr->mesh->subMeshCount(); ++s) {
-        MaterialPtr m = mr->materialFor(s);
-        (m && m->transparent ? anyTransparent : anyOpaque) = true;
-      }
-      if (anyOpaque) opaque.push_back({mr, model, depth});
-      if (anyTransparent) transparent.push_back({mr, model, depth});
-      if (mr->castShadows) {
-        const Vec3 bmin = mr->mesh->boundsMin(), bmax = mr->mesh->boundsMax();
-        for (int c = 0; c < 8; ++c) {
-          const Vec3 corner((c & 1) ? bmax.x : bmin.x, (c & 2) ? bmax.y : bmin.y, (c & 4) ? bmax.z : bmin.z);
-          const Vec3 w(model * Vec4(corner, 1.0f));
-          lo = glm::min(lo, w);
-          hi = glm::max(hi, w);
-        }
-      }
-    }
-
     // Lights: the first directional light with shadows is the sun; the rest go to the list.
     Light* sun = nullptr;
     std::vector<Light*> others;
@@ -116,10 +95,117 @@ void RenderService::draw(Runtime& rt) {
       if (!sun && l->type == Light::Type::Directional) sun = l;
       else if (static_cast<int>(others.size()) < detail::shaders::kMaxLights) others.push_back(l);
     }
+    Vec4 lightPos[8], lightCol[8], lightDir[8];
+    float lightInner[8];
+    const int lightCount = static_cast<int>(others.size());
+    for (int n = 0; n < lightCount; ++n) {
+      const Light* l = others[static_cast<size_t>(n)];
+      const int kind = l->type == Light::Type::Directional ? 0 : l->type == Light::Type::Point ? 1 : 2;
+      const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+      lightPos[n] = Vec4(l->transform().position(), std::max(l->range, 1e-3f));
+      lightCol[n] = Vec4(l->color * l->intensity, static_cast<float>(kind));
+      lightDir[n] = Vec4(glm::normalize(l->direction()), std::cos(half));
+      lightInner[n] = std::cos(half * 0.8f);
+    }
+
+    // Gather what to draw, with world bounds and the lights that can reach each object:
+    // a point or spot light adds nothing beyond its range, so the shader skips it.
+    std::vector<DrawItem> opaque, transparent;
+    Vec3 lo(1e30f), hi(-1e30f);
+    for (MeshRenderer* mr : rt.findAllComponents<MeshRenderer>()) {
+      if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
+      const detail::GpuMesh& g = r.mesh(mr->mesh);
+      DrawItem d{mr, interpolator_.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0};
+      d.depth = (view * d.model[3]).z;
+      for (int c = 0; c < 8; ++c) {
+        const Vec3 corner((c & 1) ? g.hi.x : g.lo.x, (c & 2) ? g.hi.y : g.lo.y, (c & 4) ? g.hi.z : g.lo.z);
+        const Vec3 w(d.model * Vec4(corner, 1.0f));
+        d.lo = glm::min(d.lo, w);
+        d.hi = glm::max(d.hi, w);
+      }
+      for (int n = 0; n < lightCount; ++n) {
+        if (lightCol[n].w != 0.0f) {
+          const Vec3 p(lightPos[n]);
+          const float range = lightPos[n].w;
+          // Generous margin: fragments are interpolated, the box is not.
+          if (glm::length(glm::clamp(p, d.lo, d.hi) - p) > range * 1.001f + 1e-3f) continue;
+        }
+        d.lights |= static_cast<std::uint32_t>(n) << (4 * d.lightCount);
+        ++d.lightCount;
+      }
+      bool anyTransparent = false, anyOpaque = false;
+      for (int s = 0; s < mr->mesh->subMeshCount(); ++s) {
+        MaterialPtr m = mr->materialFor(s);
+        (m && m->transparent ? anyTransparent : anyOpaque) = true;
+      }
+      if (anyOpaque) opaque.push_back(d);
+      if (anyTransparent) transparent.push_back(d);
+      if (mr->castShadows) {
+        lo = glm::min(lo, d.lo);
+        hi = glm::max(hi, d.hi);
+      }
+    }
+    // Near to far: hidden fragments fail the depth test before any lighting is done.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+
+    // Instanced draws. Shadow casters go by mesh; opaque objects by mesh, materials,
+    // shadow reception and mirroring, each group led by its nearest member and its
+    // instances near to far; transparent objects one by one, far to near. Every
+    // instance is written to one buffer, uploaded once for the frame.
+    static const Material fallback(Vec4(1.0f, 0.0f, 1.0f, 1.0f), "Missing");
+    const auto materialOf = [](const MeshRenderer& mr, int s) -> const Material* {
+      const MaterialPtr m = mr.materialFor(s);
+      return m ? m.get() : &fallback;
+    };
+    const auto mirrored = [](const Mat4& m) { return glm::determinant(glm::mat3(m)) < 0.0f; };
+    const bool shadowOn = sun && sun->shadows && lo.x <= hi.x;
+    std::vector<detail::InstanceData> instances;
+    instances.reserve(opaque.size() * 2 + transparent.size());
+    const auto addInstance = [&](const DrawItem& d) {
+      instances.push_back({d.model, glm::transpose(glm::inverse(glm::mat3(d.model))), d.lights, d.lightCount});
+    };
+    struct Batch {
+      const DrawItem* lead;
+      size_t first = 0, count = 0;
+      std::vector<const DrawItem*> members;
+    };
+    std::vector<Batch> casters, solids;
+    {
+      std::map<const Mesh*, size_t> byMesh;
+      for (const DrawItem& d : opaque) {
+        if (!d.renderer->castShadows) continue;
+        auto [it, added] = byMesh.emplace(d.renderer->mesh.get(), casters.size());
+        if (added) casters.push_back({&d, 0, 0, {}});
+        casters[it->second].members.push_back(&d);
+      }
+      std::map<std::vector<const void*>, size_t> byLook;
+      std::vector<const void*> key;
+      for (const DrawItem& d : opaque) {
+        const MeshRenderer& mr = *d.renderer;
+        key.assign({mr.mesh.get(), reinterpret_cast<const void*>(static_cast<std::uintptr_t>(
+                                       (shadowOn && mr.receiveShadows ? 1 : 0) | (mirrored(d.model) ? 2 : 0)))});
+        for (int s = 0; s < mr.mesh->subMeshCount(); ++s) key.push_back(materialOf(mr, s));
+        auto [it, added] = byLook.emplace(key, solids.size());
+        if (added) solids.push_back({&d, 0, 0, {}});
+        solids[it->second].members.push_back(&d);
+      }
+    }
+    for (std::vector<Batch>* list : {&casters, &solids})
+      for (Batch& b : *list) {
+        b.first = instances.size();
+        b.count = b.members.size();
+        for (const DrawItem* d : b.members) addInstance(*d);
+      }
+    const size_t firstTransparent = instances.size();
+    for (const DrawItem& d : transparent) addInstance(d);
+    glBindBuffer(GL_ARRAY_BUFFER, r.instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(detail::InstanceData)),
+                 instances.data(), GL_STREAM_DRAW);
 
     // Shadow map of the sun, fitted around every shadow caster.
     Mat4 lightSpace(1.0f);
-    const bool shadowOn = sun && sun->shadows && lo.x <= hi.x;
     if (shadowOn) {
       const Vec3 dir = glm::normalize(sun->direction());
       const Vec3 centre = (lo + hi) * 0.5f;
@@ -145,13 +231,12 @@ void RenderService::draw(Runtime& rt) {
       glPolygonOffset(1.5f, 3.0f);
       r.depth.use();
       r.depth.set("uLightSpace", lightSpace);
-      const GLint uModel = r.depth.loc("uModel");
-      for (const DrawItem& d : opaque) {
-        if (!d.renderer->castShadows) continue;
-        const detail::GpuMesh& g = r.mesh(d.renderer->mesh);
-        glUniformMatrix4fv(uModel, 1, GL_FALSE, &d.model[0][0]);
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.renderer->mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+      for (const Batch& b : casters) {
+        const Mesh& mesh = *b.lead->renderer->mesh;
+        glBindVertexArray(r.mesh(b.lead->renderer->mesh).vao);
+        r.bindInstances(b.first);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.count));
         ++r.drawCalls;
       }
       glDisable(GL_POLYGON_OFFSET_FILL);
@@ -188,54 +273,34 @@ void RenderService::draw(Runtime& rt) {
       lit.set("uSunDir", glm::normalize(sun->direction()));
       lit.set("uSunColor", sun->color * sun->intensity);
     }
-    lit.set("uShadowOn", 0);
     lit.set("uTex", 0);
     lit.set("uShadow", 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, r.shadowTex);
-    {
-      Vec4 pos[8], col[8], dir[8];
-      float inner[8];
-      int n = 0;
-      for (Light* l : others) {
-        const int kind = l->type == Light::Type::Directional ? 0 : l->type == Light::Type::Point ? 1 : 2;
-        const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
-        pos[n] = Vec4(l->transform().position(), std::max(l->range, 1e-3f));
-        col[n] = Vec4(l->color * l->intensity, static_cast<float>(kind));
-        dir[n] = Vec4(glm::normalize(l->direction()), std::cos(half));
-        inner[n] = std::cos(half * 0.8f);
-        ++n;
-      }
-      lit.set("uLightCount", n);
-      if (n > 0) {
-        glUniform4fv(lit.loc("uLightPos"), n, &pos[0][0]);
-        glUniform4fv(lit.loc("uLightColor"), n, &col[0][0]);
-        glUniform4fv(lit.loc("uLightDir"), n, &dir[0][0]);
-        glUniform1fv(lit.loc("uLightInner"), n, inner);
-      }
+    if (lightCount > 0) {
+      glUniform4fv(lit.loc("uLightPos"), lightCount, &lightPos[0][0]);
+      glUniform4fv(lit.loc("uLightColor"), lightCount, &lightCol[0][0]);
+      glUniform4fv(lit.loc("uLightDir"), lightCount, &lightDir[0][0]);
+      glUniform1fv(lit.loc("uLightInner"), lightCount, lightInner);
     }
-    const GLint uModel = lit.loc("uModel"), uNormal = lit.loc("uNormalMat"), uColor = lit.loc("uColor"),
-                uEmission = lit.loc("uEmission"), uUnlit = lit.loc("uUnlit"), uUvST = lit.loc("uUvST"),
-                uShadowOn = lit.loc("uShadowOn");
+    const GLint uColor = lit.loc("uColor"), uEmission = lit.loc("uEmission"), uUnlit = lit.loc("uUnlit"),
+                uUvST = lit.loc("uUvST"), uShadowOn = lit.loc("uShadowOn");
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    auto drawItem = [&](const DrawItem& d, bool transparentPass) {
+    glActiveTexture(GL_TEXTURE0);
+    // `count` instances from `first` of `d`'s look: one draw per sub-mesh of the pass.
+    auto drawBatch = [&](const DrawItem& d, size_t first, size_t count, bool transparentPass) {
       const MeshPtr& mesh = d.renderer->mesh;
-      const detail::GpuMesh& g = r.mesh(mesh);
-      const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
-      glUniformMatrix4fv(uModel, 1, GL_FALSE, &d.model[0][0]);
-      glUniformMatrix3fv(uNormal, 1, GL_FALSE, &nm[0][0]);
       glUniform1i(uShadowOn, shadowOn && d.renderer->receiveShadows ? 1 : 0);
       // Triangles face outwards by cross(b - a, c - a); in the left-handed world that is
       // clockwise on screen, and a mirroring placement turns it round.
-      glFrontFace(glm::determinant(glm::mat3(d.model)) < 0.0f ? GL_CCW : GL_CW);
-      glBindVertexArray(g.vao);
+      glFrontFace(mirrored(d.model) ? GL_CCW : GL_CW);
+      glBindVertexArray(r.mesh(mesh).vao);
+      r.bindInstances(first);
       for (int s = 0; s < mesh->subMeshCount(); ++s) {
-        MaterialPtr m = d.renderer->materialFor(s);
-        static const Material fallback(Vec4(1.0f, 0.0f, 1.0f, 1.0f), "Missing");
-        const Material& mat = m ? *m : fallback;
+        const Material& mat = *materialOf(*d.renderer, s);
         if (mat.transparent != transparentPass) continue;
         const Mesh::SubMesh sm = mesh->subMesh(s);
         if (sm.indexCount == 0) continue;
@@ -243,24 +308,20 @@ void RenderService::draw(Runtime& rt) {
         glUniform3f(uEmission, mat.emission.x, mat.emission.y, mat.emission.z);
         glUniform1i(uUnlit, mat.unlit ? 1 : 0);
         glUniform4f(uUvST, mat.textureScale.x, mat.textureScale.y, mat.textureOffset.x, mat.textureOffset.y);
-        glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, r.texture(mat.mainTexture()));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.firstIndex) * sizeof(std::uint32_t)));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.firstIndex) * sizeof(std::uint32_t)),
+                                static_cast<GLsizei>(count));
         ++r.drawCalls;
       }
     };
     glDisable(GL_BLEND);
-    // Near to far: hidden fragments fail the depth test before any lighting is done.
-    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
-    for (const DrawItem& d : opaque) drawItem(d, false);
+    for (const Batch& b : solids) drawBatch(*b.lead, b.first, b.count, false);
     if (!transparent.empty()) {
-      std::stable_sort(transparent.begin(), transparent.end(),
-                       [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
-      for (const DrawItem& d : transparent) drawItem(d, true);
+      for (size_t i = 0; i < transparent.size(); ++i) drawBatch(transparent[i], firstTransparent + i, 1, true);
       glDepthMask(GL_TRUE);
     }
 

@@ -18,8 +18,8 @@ Renderer::~Renderer() {
   glDeleteFramebuffers(1, &shadowFbo);
   GLuint vaos[] = {emptyVao, particleVao, uiVao};
   glDeleteVertexArrays(3, vaos);
-  GLuint bufs[] = {particleVbo, uiVbo};
-  glDeleteBuffers(2, bufs);
+  GLuint bufs[] = {particleVbo, uiVbo, instanceVbo};
+  glDeleteBuffers(3, bufs);
 }
 
 bool Renderer::init(std::string& error) {
@@ -76,6 +76,7 @@ bool Renderer::init(std::string& error) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
   glBindVertexArray(0);
+  glGenBuffers(1, &instanceVbo);
 
   const unsigned char px[4] = {255, 255, 255, 255};
   glGenTextures(1, &white);
@@ -105,6 +106,10 @@ const GpuMesh& Renderer::mesh(const MeshPtr& m) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    for (GLuint a = 3; a <= 10; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribDivisor(a, 1);
+    }
     g.source = m;
   }
   if (g.version != m->version()) {
@@ -114,9 +119,23 @@ const GpuMesh& Renderer::mesh(const MeshPtr& m) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(std::uint32_t)),
                  m->indices.data(), GL_STATIC_DRAW);
+    g.lo = m->boundsMin();
+    g.hi = m->boundsMax();
     g.version = m->version();
   }
   return g;
+}
+
+void Renderer::bindInstances(std::size_t first) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+  const std::size_t base = first * sizeof(InstanceData);
+  const auto at = [base](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
+  constexpr GLsizei stride = sizeof(InstanceData);
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(InstanceData, model) + c * sizeof(Vec4)));
+  for (GLuint c = 0; c < 3; ++c)
+    glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(InstanceData, normal) + c * sizeof(Vec3)));
+  glVertexAttribIPointer(10, 2, GL_UNSIGNED_INT, stride, at(offsetof(InstanceData, lights)));
 }
 
 GLuint Renderer::texture(const TexturePtr& t) {

@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -20,6 +21,7 @@ namespace engine::detail {
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   std::uint64_t version = 0;
+  Vec3 lo{0.0f}, hi{0.0f};  ///< local bounds of the uploaded vertices
   std::weak_ptr<Mesh> source;
 };
 
@@ -27,6 +29,14 @@ struct GpuTexture {
   GLuint id = 0;
   std::uint64_t version = 0;
   std::weak_ptr<Texture> source;
+};
+
+/// Per-instance attributes of the lit and depth shaders (locations 3 … 10).
+struct InstanceData {
+  Mat4 model;
+  glm::mat3 normal;
+  std::uint32_t lights = 0;      ///< light indices into the frame's list, 4 bits each
+  std::uint32_t lightCount = 0;
 };
 
 struct UiVertex {
@@ -42,6 +52,7 @@ struct Renderer {
   int shadowSize = 1024;
   GLuint particleVao = 0, particleVbo = 0;
   GLuint uiVao = 0, uiVbo = 0;
+  GLuint instanceVbo = 0;  ///< the frame's InstanceData, refilled once per frame
   GLuint white = 0;
   GLuint fontTex = 0;
   std::uint64_t fontVersion = 0;
@@ -63,6 +74,9 @@ struct Renderer {
   ~Renderer();
   bool init(std::string& error);
   const GpuMesh& mesh(const MeshPtr& m);
+  /// Points the instance attributes of the bound vertex array at instance `first` of
+  /// instanceVbo (GL 3.3 has no base instance, so each instanced draw sets them).
+  void bindInstances(std::size_t first);
   GLuint texture(const TexturePtr& t);
   GLuint fontTexture();
   void purge();

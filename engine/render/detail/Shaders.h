@@ -5,25 +5,30 @@ namespace engine::detail::shaders {
 
 inline constexpr int kMaxLights = 8;
 
+// Lit meshes are drawn instanced: every instance brings its placement, its normal matrix
+// and the list of lights that can reach it (see InstanceData in Renderer.h).
 inline const char* litVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;      // 3 … 6
+layout(location = 7) in mat3 aNormalMat;  // 7 … 9
+layout(location = 10) in uvec2 aLights;   // x: light indices, 4 bits each; y: count
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
 uniform mat4 uLightSpace;
 uniform vec4 uUvST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLightPos;
+flat out uvec2 vLights;
 void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
+  vec4 w = aModel * vec4(aPos, 1.0);
   vWorld = w.xyz;
-  vNormal = uNormalMat * aNormal;
+  vNormal = aNormalMat * aNormal;
   vUv = aUv * uUvST.xy + uUvST.zw;
   vLightPos = uLightSpace * w;
+  vLights = aLights;
   gl_Position = uViewProj * w;
 }
 )";
@@ -33,6 +38,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightPos;
+flat in uvec2 vLights;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -44,7 +50,6 @@ uniform int uHasSun;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform int uShadowOn;
-uniform int uLightCount;
 uniform vec4 uLightPos[8];    // xyz position, w range
 uniform vec4 uLightColor[8];  // rgb colour x intensity, w kind (0 directional, 1 point, 2 spot)
 uniform vec4 uLightDir[8];    // xyz direction, w cos of the outer half angle
@@ -54,10 +59,19 @@ float sunShadow(vec3 n) {
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
   float bias = max(0.004 * (1.0 - dot(n, -uSunDir)), 0.0008);
-  vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
-  float s = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x) s += texture(uShadow, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
+  // The mean of nine bilinear compares one texel apart weighs the 4 x 4 texels around
+  // the point by (1 - f, 1, 1, f) along each axis; two bilinear taps per axis, placed
+  // between texels 0/1 and 2/3 by those weights, give the same sum in four taps.
+  vec2 size = vec2(textureSize(uShadow, 0));
+  vec2 st = p.xy * size - 0.5;
+  vec2 i0 = floor(st);
+  vec2 f = st - i0;
+  vec2 wA = 2.0 - f, wB = 1.0 + f;
+  vec2 uA = (i0 - 1.0 + 1.0 / wA + 0.5) / size;
+  vec2 uB = (i0 + 1.0 + f / wB + 0.5) / size;
+  float z = p.z - bias;
+  float s = wA.x * wA.y * texture(uShadow, vec3(uA.x, uA.y, z)) + wB.x * wA.y * texture(uShadow, vec3(uB.x, uA.y, z)) +
+            wA.x * wB.y * texture(uShadow, vec3(uA.x, uB.y, z)) + wB.x * wB.y * texture(uShadow, vec3(uB.x, uB.y, z));
   return s / 9.0;
 }
 void main() {
@@ -67,7 +81,9 @@ void main() {
   if (!gl_FrontFacing) n = -n;
   vec3 light = uAmbient;
   if (uHasSun == 1) light += uSunColor * max(dot(n, -uSunDir), 0.0) * sunShadow(n);
-  for (int i = 0; i < uLightCount; ++i) {
+  // Only the lights that can reach this instance (the rest add exactly nothing).
+  for (uint k = 0u; k < vLights.y; ++k) {
+    int i = int((vLights.x >> (4u * k)) & 15u);
     int kind = int(uLightColor[i].w + 0.5);
     if (kind == 0) { light += uLightColor[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0); continue; }
     vec3 toLight = uLightPos[i].xyz - vWorld;
@@ -88,9 +104,9 @@ void main() {
 
 inline const char* depthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
 uniform mat4 uLightSpace;
-void main() { gl_Position = uLightSpace * uModel * vec4(aPos, 1.0); }
+void main() { gl_Position = uLightSpace * (aModel * vec4(aPos, 1.0)); }
 )";
 
 inline const char* depthFragment = R"(#version 330 core
