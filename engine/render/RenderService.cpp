@@ -1,6 +1,7 @@
 #include "engine/render/RenderService.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -34,7 +35,25 @@ struct DrawItem {
   Vec3 lo, hi;         // world bounds
   std::uint32_t lights;  // indices into the frame's light list, 4 bits each
   std::uint32_t lightCount;
+  bool visible;          // world bounds touch the view frustum
 };
+
+// The six planes of the view volume of `viewProj` (a x + b y + c z + d >= 0 inside).
+std::array<Vec4, 6> frustumPlanes(const Mat4& m) {
+  const Vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]), row1(m[0][1], m[1][1], m[2][1], m[3][1]),
+      row2(m[0][2], m[1][2], m[2][2], m[3][2]), row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+  return {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+}
+
+// False only when the box lies wholly outside one plane (conservative).
+bool boxTouches(const std::array<Vec4, 6>& planes, Vec3 lo, Vec3 hi) {
+  for (const Vec4& p : planes) {
+    const Vec3 far(p.x >= 0.0f ? hi.x : lo.x, p.y >= 0.0f ? hi.y : lo.y, p.z >= 0.0f ? hi.z : lo.z);
+    // Margin against rounding: culling must never remove a box that shows a pixel.
+    if (p.x * far.x + p.y * far.y + p.z * far.z + p.w < -1e-4f * (std::abs(p.w) + 1.0f)) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -112,10 +131,11 @@ void RenderService::draw(Runtime& rt) {
     // a point or spot light adds nothing beyond its range, so the shader skips it.
     std::vector<DrawItem> opaque, transparent;
     Vec3 lo(1e30f), hi(-1e30f);
+    const std::array<Vec4, 6> planes = frustumPlanes(viewProj);
     for (MeshRenderer* mr : rt.findAllComponents<MeshRenderer>()) {
       if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
       const detail::GpuMesh& g = r.mesh(mr->mesh);
-      DrawItem d{mr, interpolator_.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0};
+      DrawItem d{mr, interpolator_.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0, true};
       d.depth = (view * d.model[3]).z;
       for (int c = 0; c < 8; ++c) {
         const Vec3 corner((c & 1) ? g.hi.x : g.lo.x, (c & 2) ? g.hi.y : g.lo.y, (c & 4) ? g.hi.z : g.lo.z);
@@ -123,6 +143,7 @@ void RenderService::draw(Runtime& rt) {
         d.lo = glm::min(d.lo, w);
         d.hi = glm::max(d.hi, w);
       }
+      d.visible = boxTouches(planes, d.lo, d.hi);
       for (int n = 0; n < lightCount; ++n) {
         if (lightCol[n].w != 0.0f) {
           const Vec3 p(lightPos[n]);
@@ -138,8 +159,8 @@ void RenderService::draw(Runtime& rt) {
         MaterialPtr m = mr->materialFor(s);
         (m && m->transparent ? anyTransparent : anyOpaque) = true;
       }
-      if (anyOpaque) opaque.push_back(d);
-      if (anyTransparent) transparent.push_back(d);
+      if (anyOpaque) opaque.push_back(d);  // out of view it may still cast a shadow
+      if (anyTransparent && d.visible) transparent.push_back(d);
       if (mr->castShadows) {
         lo = glm::min(lo, d.lo);
         hi = glm::max(hi, d.hi);
@@ -183,6 +204,7 @@ void RenderService::draw(Runtime& rt) {
       std::map<std::vector<const void*>, size_t> byLook;
       std::vector<const void*> key;
       for (const DrawItem& d : opaque) {
+        if (!d.visible) continue;
         const MeshRenderer& mr = *d.renderer;
         key.assign({mr.mesh.get(), reinterpret_cast<const void*>(static_cast<std::uintptr_t>(
                                        (shadowOn && mr.receiveShadows ? 1 : 0) | (mirrored(d.model) ? 2 : 0)))});
@@ -220,44 +242,53 @@ void RenderService::draw(Runtime& rt) {
         lhi = glm::max(lhi, v);
       }
       lightSpace = glm::orthoLH_NO(llo.x, lhi.x, llo.y, lhi.y, std::max(llo.z - 1.0f, 0.01f), lhi.z + 1.0f) * lightView;
-      glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
-      glViewport(0, 0, r.shadowSize, r.shadowSize);
-      glClear(GL_DEPTH_BUFFER_BIT);
-      glEnable(GL_DEPTH_TEST);
-      glDepthFunc(GL_LESS);
-      glDisable(GL_CULL_FACE);
-      glDisable(GL_BLEND);
-      glEnable(GL_POLYGON_OFFSET_FILL);
-      glPolygonOffset(1.5f, 3.0f);
-      r.depth.use();
-      r.depth.set("uLightSpace", lightSpace);
+      // The map is drawn again only when the sun or a caster changed: scenes at rest
+      // (menus, score screens, most of an arena) reuse it.
+      std::vector<unsigned char>& key = r.shadowKeyScratch;
+      key.clear();
+      const auto append = [&key](const void* p, size_t n) {
+        key.insert(key.end(), static_cast<const unsigned char*>(p), static_cast<const unsigned char*>(p) + n);
+      };
+      append(&lightSpace, sizeof lightSpace);
       for (const Batch& b : casters) {
         const Mesh& mesh = *b.lead->renderer->mesh;
-        glBindVertexArray(r.mesh(b.lead->renderer->mesh).vao);
-        r.bindInstances(b.first);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(b.count));
-        ++r.drawCalls;
+        const std::uint64_t ids[3] = {mesh.id(), mesh.version(), b.count};
+        append(ids, sizeof ids);
+        for (size_t i = 0; i < b.count; ++i) append(&instances[b.first + i].model, sizeof(Mat4));
       }
-      glDisable(GL_POLYGON_OFFSET_FILL);
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      glViewport(0, 0, W, H);
+      const bool reuse = r.shadowValid && key == r.shadowKey;
+      std::swap(r.shadowKey, key);
+      r.shadowValid = true;
+      if (!reuse) {
+        glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
+        glViewport(0, 0, r.shadowSize, r.shadowSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 3.0f);
+        r.depth.use();
+        r.depth.set("uLightSpace", lightSpace);
+        for (const Batch& b : casters) {
+          const Mesh& mesh = *b.lead->renderer->mesh;
+          glBindVertexArray(r.mesh(b.lead->renderer->mesh).vao);
+          r.bindInstances(b.first);
+          glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
+                                  static_cast<GLsizei>(b.count));
+          ++r.drawCalls;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, W, H);
+      }
     }
 
-    // Background.
-    if (cam->clear == Camera::Clear::Sky) {
-      glDisable(GL_DEPTH_TEST);
-      glDisable(GL_BLEND);
-      glDisable(GL_CULL_FACE);
-      r.sky.use();
-      r.sky.set("uTop", cam->skyTop);
-      r.sky.set("uHorizon", cam->skyHorizon);
-      glBindVertexArray(r.emptyVao);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      ++r.drawCalls;
-      glClear(GL_DEPTH_BUFFER_BIT);
-    } else {
-      const Vec4 c = cam->backgroundColor;
+    // Background: a clear colour now; a sky after the opaque objects, on the far plane,
+    // so that only the pixels they leave uncovered are shaded.
+    {
+      const Vec4 c = cam->clear == Camera::Clear::Sky ? Vec4(0.0f) : cam->backgroundColor;
       glClearColor(c.x, c.y, c.z, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -317,6 +348,19 @@ void RenderService::draw(Runtime& rt) {
     };
     glDisable(GL_BLEND);
     for (const Batch& b : solids) drawBatch(*b.lead, b.first, b.count, false);
+    if (cam->clear == Camera::Clear::Sky) {
+      glDisable(GL_CULL_FACE);
+      glDepthMask(GL_FALSE);
+      r.sky.use();
+      r.sky.set("uTop", cam->skyTop);
+      r.sky.set("uHorizon", cam->skyHorizon);
+      glBindVertexArray(r.emptyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      ++r.drawCalls;
+      glDepthMask(GL_TRUE);
+      glEnable(GL_CULL_FACE);
+      lit.use();
+    }
     if (!transparent.empty()) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -50,6 +50,9 @@ struct Renderer {
   GLuint emptyVao = 0;
   GLuint shadowFbo = 0, shadowTex = 0;
   int shadowSize = 1024;
+  /// What the shadow map was last drawn from (light matrix, caster meshes and placements).
+  std::vector<unsigned char> shadowKey, shadowKeyScratch;
+  bool shadowValid = false;
   GLuint particleVao = 0, particleVbo = 0;
   GLuint uiVao = 0, uiVbo = 0;
   GLuint instanceVbo = 0;  ///< the frame's InstanceData, refilled once per frame

@@ -141,6 +141,40 @@ TEST_F(GoldenImage, ShapesWithSunShadows) {
   expectMatchesGolden("shapes_sun_shadows", 2);
 }
 
+// The shadow map is kept while nothing changes; a caster that moves must take its
+// shadow along: the moved scene looks as the same scene drawn afresh.
+TEST_F(GoldenImage, MovedCasterMovesItsShadow) {
+  auto build = [&](Vec3 boxAt) {
+    return [&, boxAt](engine::Runtime&) {
+      camera({0, 6, -6}, {45, 0, 0});
+      place("Sun", {0, 0, 0}, {60, -30, 0}).add<engine::Light>(engine::Light::Type::Directional, Vec3(1), 1.0f);
+      mesh("Floor", Mesh::plane({10, 10}), {0.7f, 0.7f, 0.7f, 1}, {0, 0, 0});
+      mesh("Box", Mesh::box({1, 2, 1}), {0.9f, 0.3f, 0.2f, 1}, boxAt);
+    };
+  };
+  const Vec3 from(-1.5f, 1, 0), to(1.5f, 1, 0.5f);
+  loadScene("Moving", build(from));
+  frames(2);
+  const engine::detail::Image before = render_->readPixels();
+  rt().find("Box")->transform().setPosition(to);
+  frames(1);
+  const engine::detail::Image after = render_->readPixels();
+  // A second renderer has no shadow map yet: it draws the moved scene from scratch.
+  std::string error;
+  auto fresh = engine::RenderService::create(error);
+  ASSERT_TRUE(fresh) << error;
+  fresh->setViewport({kWidth, kHeight}, {kWidth, kHeight});
+  fresh->draw(rt());
+  const engine::detail::Image reference = fresh->readPixels();
+  auto differing = [](const engine::detail::Image& a, const engine::detail::Image& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) n += std::abs(int(a.rgba[i]) - int(b.rgba[i])) > 3;
+    return n;
+  };
+  EXPECT_GT(differing(before, reference), 500);  // the scenes do differ
+  EXPECT_EQ(differing(after, reference), 0);
+}
+
 // A point and a spot light in the dark, a textured floor, an emissive and a
 // transparent object, under an orthographic camera with a plain clear colour.
 TEST_F(GoldenImage, PointSpotTransparencyOrthographic) {
