@@ -7,7 +7,8 @@
 //
 // Callbacks, computed as the difference between the touching collider pairs after this
 // step and after the previous one (a pair starts touching when its surfaces meet and
-// stops when they have drifted apart by more than a small margin, 0.02 units):
+// stops when they part: when the parts' world-aligned bounds no longer overlap, or the
+// surfaces have drifted apart by more than a small margin, about 0.02 units):
 //   onTriggerExit   for pairs with a trigger that stopped touching,
 //   onTriggerEnter  for pairs with a trigger that started touching,
 //   onCollision     for solid pairs that started touching (once per contact episode),

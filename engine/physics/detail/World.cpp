@@ -1,7 +1,12 @@
 #include "engine/physics/detail/World.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <LinearMath/btAabbUtil2.h>
+
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -46,6 +51,222 @@ bool contactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, 
 
 bool pairLess(const TouchPair& x, const TouchPair& y) { return x.ka != y.ka ? x.ka < y.ka : x.kb < y.kb; }
 
+// Stand-in distance of two shapes known to overlap (the depth is never computed).
+constexpr btScalar kOverlapping = -1.0f;
+
+// Surface distance of two convex shapes placed in the world, in the geometry Bullet's own
+// contact generation uses: sharp boxes for box against box (its box-box collider works on
+// the full extents), otherwise the shapes' cores grown by their margins (GJK's view, which
+// is exact for spheres and capsules). Overlapping shapes give a value ≤ 0. False when the
+// surfaces are farther apart than `limit` (for two spheres: apart at all, as Bullet keeps
+// no contact between parted spheres).
+bool surfaceDistance(const btCollisionShape* s0, const btTransform& t0, const btCollisionShape* s1,
+                     const btTransform& t1, btScalar limit, btScalar& out) {
+  if (s0->getShapeType() == BOX_SHAPE_PROXYTYPE && s1->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    // Separating axes: the largest gap along the faces' normals and the edges' cross products.
+    const btVector3 h0 = static_cast<const btBoxShape*>(s0)->getHalfExtentsWithMargin();
+    const btVector3 h1 = static_cast<const btBoxShape*>(s1)->getHalfExtentsWithMargin();
+    const btVector3 d = t1.getOrigin() - t0.getOrigin();
+    btVector3 u0[3], u1[3];
+    for (int i = 0; i < 3; ++i) {
+      u0[i] = t0.getBasis().getColumn(i);
+      u1[i] = t1.getBasis().getColumn(i);
+    }
+    btScalar gap = -BT_LARGE_FLOAT;
+    auto axis = [&](const btVector3& l) {
+      const btScalar len2 = l.length2();
+      if (len2 < btScalar(1e-6)) return;  // (nearly) parallel edges: the faces' axes cover them
+      const btVector3 n = l / btSqrt(len2);
+      const btScalar r0 = h0.x() * btFabs(u0[0].dot(n)) + h0.y() * btFabs(u0[1].dot(n)) + h0.z() * btFabs(u0[2].dot(n));
+      const btScalar r1 = h1.x() * btFabs(u1[0].dot(n)) + h1.y() * btFabs(u1[1].dot(n)) + h1.z() * btFabs(u1[2].dot(n));
+      gap = btMax(gap, btFabs(d.dot(n)) - r0 - r1);
+    };
+    for (int i = 0; i < 3; ++i) {
+      axis(u0[i]);
+      axis(u1[i]);
+    }
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) axis(u0[i].cross(u1[j]));
+    out = gap;
+    return out <= limit;
+  }
+  if (s0->getShapeType() == SPHERE_SHAPE_PROXYTYPE && s1->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    // Bullet's sphere-sphere collider keeps no contact once the spheres part: no margin.
+    out = (t1.getOrigin() - t0.getOrigin()).length() - static_cast<const btSphereShape*>(s0)->getRadius() -
+          static_cast<const btSphereShape*>(s1)->getRadius();
+    return out <= 0;
+  }
+  const auto* c0 = static_cast<const btConvexShape*>(s0);
+  const auto* c1 = static_cast<const btConvexShape*>(s1);
+  btVector3 guess = t0.getOrigin() - t1.getOrigin();
+  if (guess.fuzzyZero()) guess.setValue(1, 0, 0);
+  btGjkEpaSolver2::sResults r;
+  if (btGjkEpaSolver2::Distance(c0, t0, c1, t1, guess, r)) {
+    out = r.distance - c0->getMargin() - c1->getMargin();  // between the cores, less the margins
+  } else if (r.status == btGjkEpaSolver2::sResults::Penetrating) {
+    out = kOverlapping;  // the cores overlap
+  } else {
+    // GJK gave up (a degenerate case): settle it with the full shapes.
+    out = btGjkEpaSolver2::Penetration(c0, t0, c1, t1, guess, r) ? kOverlapping : BT_LARGE_FLOAT;
+  }
+  return out <= limit;
+}
+
+// Calls fn(childIndex, shape, worldTransform) for each part of the object's shape: the
+// children of a compound (with their index), or the shape itself (index −1).
+template <class Fn>
+void eachPart(const btCollisionObject* o, Fn&& fn) {
+  const btCollisionShape* s = o->getCollisionShape();
+  const btTransform& w = o->getWorldTransform();
+  if (!s->isCompound()) {
+    fn(-1, s, w);
+    return;
+  }
+  const auto* c = static_cast<const btCompoundShape*>(s);
+  for (int i = 0; i < c->getNumChildShapes(); ++i) fn(i, c->getChildShape(i), w * c->getChildTransform(i));
+}
+
+// One convex part: a convex shape, or a compound of one convex child (most bodies).
+bool singleConvexPart(const btCollisionObject* o) {
+  const btCollisionShape* s = o->getCollisionShape();
+  if (!s->isCompound()) return s->isConvex();
+  const auto* c = static_cast<const btCompoundShape*>(s);
+  return c->getNumChildShapes() == 1 && c->getChildShape(0)->isConvex();
+}
+
+}  // namespace
+
+// --- trigger pairs ---
+//
+// A pair with a trigger never reaches the solver, so it only needs a yes/no answer, but
+// Bullet's contact generation would also find the penetration depth of every deep overlap
+// (EPA), the larger part of a step's cost in a world of trigger zones. Such pairs, when each
+// side is one convex part, get this algorithm in place of Bullet's (bodies of several
+// colliders keep Bullet's, whose order of child contacts this does not reproduce). After
+// each evaluation it tells which parts touch, by the rules Bullet's contact points follow:
+//  - the parts' world-aligned bounds overlap (Bullet drops a compound child's contacts as
+//    soon as its bounds leave the other's);
+//  - the surfaces are no farther apart than the pair's contact breaking threshold (Bullet's
+//    manifold drops points beyond it).
+// step() then applies the start rule (kTouchStart), as for contact points. While both
+// objects sleep the pair is not evaluated and keeps its last answer, as Bullet keeps a
+// sleeping pair's manifold: a resting body stays inside its trigger.
+//
+// Each part pair whose bounds overlap holds an empty manifold for as long as Bullet's child
+// algorithm would hold its own. The solver never sees it, but the dispatcher's manifold
+// list keeps the same order as with Bullet's algorithms, and that order is the order in
+// which the solver visits the solid contacts: the simulation stays bitwise the same.
+
+class TriggerAlgorithm final : public btCollisionAlgorithm {
+ public:
+  struct Part {
+    int child0, child1;  // compound child indices, −1 for a plain shape
+    btPersistentManifold* placeholder;
+    bool touching;  // within the breaking threshold at the last evaluation
+    btScalar distance;
+    bool overlapping;  // during an evaluation: the bounds overlap
+  };
+
+  TriggerAlgorithm(Dispatcher& d, const btCollisionObject* o0, const btCollisionObject* o1)
+      : world_(d.world), obj0(o0), obj1(o1) {
+    m_dispatcher = &d;
+    // As btCollisionDispatcher::getNewManifold picks it for a manifold of these objects.
+    breaking_ = btMin(o0->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold),
+                      o1->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold));
+    next = world_.triggerPairs;
+    if (next) next->prev = this;
+    world_.triggerPairs = this;
+  }
+  ~TriggerAlgorithm() override {
+    for (const Part& p : parts) m_dispatcher->releaseManifold(p.placeholder);
+    if (prev) prev->next = next;
+    else world_.triggerPairs = next;
+    if (next) next->prev = prev;
+  }
+  TriggerAlgorithm(const TriggerAlgorithm&) = delete;
+  TriggerAlgorithm& operator=(const TriggerAlgorithm&) = delete;
+
+  /// Whether this algorithm serves the pair (the same answer for the pair's whole life:
+  /// flags and shapes change only while an object is out of the world).
+  static bool serves(const btCollisionObject* o0, const btCollisionObject* o1) {
+    return (!o0->hasContactResponse() || !o1->hasContactResponse()) && singleConvexPart(o0) && singleConvexPart(o1);
+  }
+
+  void evaluate() {
+    // Parts stay sorted by (child0, child1): they are visited in that order.
+    std::size_t at = 0;
+    eachPart(obj0, [&](int i0, const btCollisionShape* s0, const btTransform& t0) {
+      btVector3 lo0, hi0;
+      s0->getAabb(t0, lo0, hi0);
+      eachPart(obj1, [&](int i1, const btCollisionShape* s1, const btTransform& t1) {
+        btVector3 lo1, hi1;
+        s1->getAabb(t1, lo1, hi1);
+        const bool known = at < parts.size() && parts[at].child0 == i0 && parts[at].child1 == i1;
+        if (!TestAabbAgainstAabb2(lo0, hi0, lo1, hi1)) {
+          if (known) ++at;  // released below, after the visit, as Bullet does
+          return;
+        }
+        if (!known)
+          parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(at),
+                       Part{i0, i1, m_dispatcher->getNewManifold(obj0, obj1), false, 0, false});
+        Part& p = parts[at++];
+        p.touching = surfaceDistance(s0, t0, s1, t1, breaking_, p.distance);
+        p.overlapping = true;
+      });
+    });
+    // Parts whose bounds parted.
+    std::size_t kept = 0;
+    for (Part& p : parts) {
+      if (!p.overlapping) {
+        m_dispatcher->releaseManifold(p.placeholder);
+        continue;
+      }
+      p.overlapping = false;
+      parts[kept++] = p;
+    }
+    parts.resize(kept);
+  }
+
+  // Never dispatched through these: the near callback calls evaluate().
+  void processCollision(const btCollisionObjectWrapper*, const btCollisionObjectWrapper*, const btDispatcherInfo&,
+                        btManifoldResult*) override {}
+  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&, btManifoldResult*) override {
+    return 1;
+  }
+  void getAllContactManifolds(btManifoldArray&) override {}
+
+ private:
+  WorldImpl& world_;
+  btScalar breaking_ = 0;
+
+ public:
+  const btCollisionObject* obj0;
+  const btCollisionObject* obj1;
+  std::vector<Part> parts;  // part pairs whose bounds overlapped at the last evaluation
+  TriggerAlgorithm* prev = nullptr;
+  TriggerAlgorithm* next = nullptr;
+};
+
+namespace {
+
+void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+  auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!TriggerAlgorithm::serves(o0, o1)) {
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    return;
+  }
+  if (!d.needsCollision(o0, o1)) return;  // both asleep: the last answer stands
+  if (!pair.m_algorithm) {
+    // Bullet frees a pair's algorithm with the destructor and freeCollisionAlgorithm, which
+    // takes memory from outside its pool back with btAlignedFree.
+    void* mem = btAlignedAlloc(sizeof(TriggerAlgorithm), 16);
+    pair.m_algorithm = new (mem) TriggerAlgorithm(static_cast<Dispatcher&>(d), o0, o1);
+  }
+  assert(dynamic_cast<TriggerAlgorithm*>(pair.m_algorithm));
+  static_cast<TriggerAlgorithm*>(pair.m_algorithm)->evaluate();
+}
+
 }  // namespace
 
 float bulletDamping(float drag, float dt) {
@@ -78,7 +299,8 @@ WorldImpl::~WorldImpl() {
 void WorldImpl::createWorld() {
   gContactAddedCallback = &contactAdded;
   config = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  dispatcher = std::make_unique<Dispatcher>(config.get(), *this);
+  dispatcher->setNearCallback(&nearCallback);
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
@@ -552,24 +774,17 @@ float WorldImpl::distanceToBody(const RigidBody& b, Vec3 p) {
 
 namespace {
 
-struct RawPoint {
-  Vec3 onBody0, onBody1;  // Bullet's manifold order
-  Vec3 normal;            // from pair.b towards pair.a
-  float distance;
-  bool flipped;           // body0 is pair.b
-  // Seen from one side of the pair: the point lies on the other collider's surface.
-  ContactPoint seenBy(bool sideA) const {
-    const bool otherIsBody1 = sideA != flipped;
-    return {otherIsBody1 ? onBody1 : onBody0, sideA ? normal : -normal, distance};
-  }
-};
+// A contact point seen from one side of its pair: it lies on the other collider's surface.
+ContactPoint seenBy(const RawPoint& p, bool sideA) {
+  const bool otherIsBody1 = sideA != p.flipped;
+  return {otherIsBody1 ? p.onBody1 : p.onBody0, sideA ? p.normal : -p.normal, p.distance};
+}
 
-struct Candidate {
-  TouchPair pair;
-  bool flipped;  // the manifold's body0 is pair.b
-  float minDistance;
-  std::vector<RawPoint> points;  // normals seen from pair.a
-};
+bool entryLess(const ContactEntry& x, const ContactEntry& y) {
+  if (x.ka != y.ka) return x.ka < y.ka;
+  if (x.kb != y.kb) return x.kb < y.kb;
+  return x.seq < y.seq;
+}
 
 struct Event {
   enum Kind { Exit, Enter, Hit } kind;
@@ -600,50 +815,66 @@ void WorldImpl::step(double dt) {
   world->stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
   syncAfterStep();
 
-  // Touching pairs after this step.
-  std::vector<Candidate> cands;
+  // Touching pairs after this step: every contact point of the manifolds and every touching
+  // part of a trigger pair becomes an entry; entries are then grouped by collider pair.
+  std::vector<ContactEntry>& entries = stepEntries;
+  std::vector<RawPoint>& points = stepPoints;
+  entries.clear();
+  points.clear();
+  auto gather = [&](const btCollisionObject* o0, int index0, const btCollisionObject* o1, int index1, float distance,
+                    const btManifoldPoint* cp) {
+    Collider* c0 = colliderOf(o0, index0);
+    Collider* c1 = colliderOf(o1, index1);
+    if (!c0 || !c1 || c0 == c1 || !c0->registered_ || !c1->registered_) return;
+    if (!c0->attached_ && !c1->attached_) return;
+    const bool flip = c1->order_ < c0->order_;
+    Collider* a = flip ? c1 : c0;
+    Collider* b = flip ? c0 : c1;
+    int point = -1;
+    if (cp) {
+      point = static_cast<int>(points.size());
+      // Normal on body1 points towards body0.
+      const Vec3 normal0 = fromBt(cp->m_normalWorldOnB);
+      points.push_back({fromBt(cp->getPositionWorldOnA()), fromBt(cp->getPositionWorldOnB()), flip ? -normal0 : normal0,
+                        distance, flip});
+    }
+    entries.push_back({a, b, a->order_, b->order_, static_cast<std::uint32_t>(entries.size()), point, distance});
+  };
   const int n = dispatcher->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
     if (m->getNumContacts() == 0 || world->isPredictive(m)) continue;
-    const btCollisionObject* o0 = m->getBody0();
-    const btCollisionObject* o1 = m->getBody1();
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& cp = m->getContactPoint(j);
-      Collider* c0 = colliderOf(o0, cp.m_index0);
-      Collider* c1 = colliderOf(o1, cp.m_index1);
-      if (!c0 || !c1 || c0 == c1 || !c0->registered_ || !c1->registered_) continue;
-      if (!c0->attached_ && !c1->attached_) continue;
-      const bool flip = c1->order_ < c0->order_;
-      Collider* a = flip ? c1 : c0;
-      Collider* b = flip ? c0 : c1;
-      auto it = std::find_if(cands.begin(), cands.end(), [&](const Candidate& k) { return k.pair.a == a && k.pair.b == b; });
-      if (it == cands.end()) {
-        const bool trigger = a->isTrigger() || b->isTrigger();
-        cands.push_back({{a, b, a->order_, b->order_, trigger}, flip, cp.getDistance(), {}});
-        it = cands.end() - 1;
-      }
-      it->minDistance = std::min(it->minDistance, cp.getDistance());
-      // Normal on body1 points towards body0.
-      const Vec3 normal0 = fromBt(cp.m_normalWorldOnB);
-      it->points.push_back({fromBt(cp.getPositionWorldOnA()), fromBt(cp.getPositionWorldOnB()), flip ? -normal0 : normal0,
-                            cp.getDistance(), flip});
+      gather(m->getBody0(), cp.m_index0, m->getBody1(), cp.m_index1, cp.getDistance(), &cp);
     }
   }
-  std::vector<TouchPair> now;
-  std::vector<const Candidate*> nowCand;
-  std::sort(cands.begin(), cands.end(), [](const Candidate& x, const Candidate& y) { return pairLess(x.pair, y.pair); });
-  for (const Candidate& k : cands) {
-    const bool wasTouching = std::binary_search(touching.begin(), touching.end(), k.pair, pairLess);
-    if (!wasTouching && k.minDistance > kTouchStart) continue;
-    if (!k.pair.trigger) {
+  for (const TriggerAlgorithm* t = triggerPairs; t; t = t->next)
+    for (const TriggerAlgorithm::Part& part : t->parts)
+      if (part.touching) gather(t->obj0, part.child0, t->obj1, part.child1, static_cast<float>(part.distance), nullptr);
+  std::sort(entries.begin(), entries.end(), entryLess);
+
+  std::vector<TouchPair>& now = stepNow;
+  std::vector<std::pair<std::size_t, std::size_t>>& nowRange = stepNowRange;
+  now.clear();
+  nowRange.clear();
+  for (std::size_t i = 0, j = 0; i < entries.size(); i = j) {
+    float minDistance = entries[i].distance;
+    for (j = i + 1; j < entries.size() && entries[j].ka == entries[i].ka && entries[j].kb == entries[i].kb; ++j)
+      minDistance = std::min(minDistance, entries[j].distance);
+    Collider* a = entries[i].a;
+    Collider* b = entries[i].b;
+    const TouchPair pair{a, b, a->order_, b->order_, a->isTrigger() || b->isTrigger()};
+    const bool wasTouching = std::binary_search(touching.begin(), touching.end(), pair, pairLess);
+    if (!wasTouching && minDistance > kTouchStart) continue;
+    if (!pair.trigger) {
       // Solid contacts need a dynamic body on one side.
-      const bool dynA = k.pair.a->attached_ && !k.pair.a->attached_->kinematic_;
-      const bool dynB = k.pair.b->attached_ && !k.pair.b->attached_->kinematic_;
+      const bool dynA = a->attached_ && !a->attached_->kinematic_;
+      const bool dynB = b->attached_ && !b->attached_->kinematic_;
       if (!dynA && !dynB) continue;
     }
-    now.push_back(k.pair);
-    nowCand.push_back(&k);
+    now.push_back(pair);
+    nowRange.emplace_back(i, j);
   }
 
   std::vector<Event> events;
@@ -659,11 +890,14 @@ void WorldImpl::step(double dt) {
       events.push_back({Event::Enter, p.a, p.b, {}, {}});
     } else {
       auto vel = [](const Collider* c) { return c->attached_ ? c->attached_->rec_->preStepVelocity : Vec3(0.0f); };
-      hits.push_back({Event::Hit, p.a, p.b, nowCand[i]->points, vel(p.b) - vel(p.a)});
+      std::vector<RawPoint> hitPoints;
+      for (std::size_t k = nowRange[i].first; k < nowRange[i].second; ++k)
+        if (entries[k].point >= 0) hitPoints.push_back(points[static_cast<std::size_t>(entries[k].point)]);
+      hits.push_back({Event::Hit, p.a, p.b, std::move(hitPoints), vel(p.b) - vel(p.a)});
     }
   }
   for (auto& h : hits) events.push_back(std::move(h));
-  touching = std::move(now);
+  touching.swap(now);
 
   for (const Event& e : events) {
     for (int side = 0; side < 2; ++side) {
@@ -679,7 +913,7 @@ void WorldImpl::step(double dt) {
           col.rigidbody = other->attached_;
           col.thisCollider = self;
           col.relativeVelocity = side == 0 ? e.relVelocity : -e.relVelocity;
-          for (const RawPoint& p : e.points) col.contacts.push_back(p.seenBy(side == 0));
+          for (const RawPoint& p : e.points) col.contacts.push_back(seenBy(p, side == 0));
           deliver(rt, *self, "onCollision", [&](Component& c) { c.onCollision(col); });
           break;
         }

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -66,6 +67,34 @@ struct TouchPair {
   bool trigger;
 };
 
+/// One contact point of a step, in Bullet's manifold order (onCollision's contacts).
+struct RawPoint {
+  Vec3 onBody0, onBody1;  // Bullet's manifold order
+  Vec3 normal;            // from pair.b towards pair.a
+  float distance;
+  bool flipped;           // body0 is pair.b
+};
+
+/// A contact point, or a touching child pair of a trigger pair, seen after a step.
+struct ContactEntry {
+  Collider* a;  // a < b by join order
+  Collider* b;
+  std::uint64_t ka, kb;
+  std::uint32_t seq;  // order of gathering: keeps manifold order within a pair
+  int point;          // index into WorldImpl::stepPoints, or −1 (trigger pairs)
+  float distance;
+};
+
+class TriggerAlgorithm;
+class WorldImpl;
+
+/// Bullet's dispatcher with a way back to the world (for the near callback).
+class Dispatcher : public btCollisionDispatcher {
+ public:
+  Dispatcher(btCollisionConfiguration* config, WorldImpl& w) : btCollisionDispatcher(config), world(w) {}
+  WorldImpl& world;
+};
+
 /// btDiscreteDynamicsWorld that tells which manifolds are only predicted contacts.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
@@ -89,7 +118,7 @@ class WorldImpl {
   std::array<std::uint32_t, 32> layerMatrix;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config;
-  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<btDbvtBroadphase> broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<btOverlapFilterCallback> filter;
@@ -100,6 +129,12 @@ class WorldImpl {
   std::vector<std::unique_ptr<BodyRec>> bodyRecs;
   std::vector<std::unique_ptr<StaticRec>> staticRecs;
   std::vector<TouchPair> touching;   // sorted by (ka, kb)
+  TriggerAlgorithm* triggerPairs = nullptr;  // every live trigger pair algorithm (a list)
+  // Scratch of step(), kept to spare allocations.
+  std::vector<ContactEntry> stepEntries;
+  std::vector<RawPoint> stepPoints;
+  std::vector<TouchPair> stepNow;
+  std::vector<std::pair<std::size_t, std::size_t>> stepNowRange;  // entries of stepNow[i]
   bool structureDirty = false;
   std::uint64_t nextOrder = 1;
 

@@ -190,31 +190,39 @@ TEST_F(PhysicsTest, TriggerTouchStartsWhenSurfacesMeetAndEndsWhenTheyPart) {
 }
 
 TEST_F(PhysicsTest, TriggerBodyAndSleepingBodyStayEnteredWithoutRepeats) {
-  // A moving trigger (a body of trigger colliders only) with two parts, left and right,
-  // over a ball resting on the floor; both fall asleep while they overlap.
-  loadScene("asleep", [&](Runtime& r) {
-    staticBox(r, "Floor", {0, -0.5f, 0}, {40, 1, 40});
-    SceneObject& s = r.createObject("Sensor");
-    s.transform().setPosition({-3, 0.5f, 0});
-    s.add<RigidBody>().setUseGravity(false);
-    for (float side : {-1.0f, 1.0f}) {
-      SceneObject& part = r.createObject(side < 0 ? "Left" : "Right", &s);
-      part.transform().setLocalPosition({side * 3.0f, 0, 0});
-      part.add<BoxCollider>(Vec3(2, 2, 2)).setTrigger(true);
-    }
-    ball(r, "Ball", {0, 0.5f, 0}).add<ContactLog>();
-  });
-  const ContactLog& log = *obj("Ball").get<ContactLog>();
-  advance(5.0);
-  EXPECT_TRUE(body("Ball").isSleeping());
-  EXPECT_TRUE(body("Sensor").isSleeping());
-  EXPECT_EQ(log.triggerEvents(), std::vector<std::string>{"enter:Right"});
-  body("Sensor").wakeUp();  // checked again each step while awake: still inside
-  advance(1.0);
-  EXPECT_EQ(log.triggerEvents(), std::vector<std::string>{"enter:Right"});
-  body("Sensor").setVelocity({3, 0, 0});  // Right moves off the ball, then Left passes over it
-  advance(3.0);
-  EXPECT_EQ(log.triggerEvents(), (std::vector<std::string>{"enter:Right", "exit:Right", "enter:Left", "exit:Left"}));
+  // A moving trigger (a body of trigger colliders only) over a ball resting on the floor;
+  // both fall asleep while they overlap. With two parts, Left follows Right over the ball.
+  for (bool twoParts : {false, true}) {
+    SCOPED_TRACE(twoParts ? "two parts" : "one part");
+    restart(1);
+    loadScene("asleep", [&](Runtime& r) {
+      staticBox(r, "Floor", {0, -0.5f, 0}, {40, 1, 40});
+      SceneObject& s = r.createObject("Sensor");
+      s.transform().setPosition({-3, 0.5f, 0});
+      s.add<RigidBody>().setUseGravity(false);
+      for (float side : {-1.0f, 1.0f}) {
+        if (side < 0 && !twoParts) continue;
+        SceneObject& part = r.createObject(side < 0 ? "Left" : "Right", &s);
+        part.transform().setLocalPosition({side * 3.0f, 0, 0});
+        part.add<BoxCollider>(Vec3(2, 2, 2)).setTrigger(true);
+      }
+      ball(r, "Ball", {0, 0.5f, 0}).add<ContactLog>();
+    });
+    const ContactLog& log = *obj("Ball").get<ContactLog>();
+    advance(5.0);
+    EXPECT_TRUE(body("Ball").isSleeping());
+    EXPECT_TRUE(body("Sensor").isSleeping());
+    EXPECT_EQ(log.triggerEvents(), std::vector<std::string>{"enter:Right"});
+    body("Sensor").wakeUp();  // checked again each step while awake: still inside
+    advance(1.0);
+    EXPECT_EQ(log.triggerEvents(), std::vector<std::string>{"enter:Right"});
+    body("Sensor").setVelocity({3, 0, 0});  // Right moves off the ball, then Left passes over it
+    advance(3.0);
+    const std::vector<std::string> expected =
+        twoParts ? std::vector<std::string>{"enter:Right", "exit:Right", "enter:Left", "exit:Left"}
+                 : std::vector<std::string>{"enter:Right", "exit:Right"};
+    EXPECT_EQ(log.triggerEvents(), expected);
+  }
 }
 
 // --- kinematic moves ---
