@@ -41,4 +41,16 @@ Vec3 toEuler(const Quat& qIn) {
   return {wrapDegrees(pitch), wrapDegrees(yaw), wrapDegrees(roll)};
 }
 
+float roundStick(float value) {
+  constexpr double kTieTolerance = 1e-5;
+  const double tenths = static_cast<double>(value) * 10.0;
+  const double below = std::floor(tenths);
+  double rounded;
+  if (std::fabs(tenths - below - 0.5) < kTieTolerance)
+    rounded = std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+  else
+    rounded = std::round(tenths);
+  return static_cast<float>(rounded / 10.0);
+}
+
 }  // namespace engine

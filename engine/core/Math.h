@@ -27,6 +27,11 @@ Quat angleAxis(float degrees, Vec3 axis);
 /// Maps an angle in degrees into [0, 360).
 float wrapDegrees(float degrees);
 
+/// A stick value rounded to one decimal place, halves to even (0.05 and -0.05 read 0, 0.15
+/// reads 0.2). A float such as 0.05f lies a hair off the decimal it was written as; that
+/// hair still counts as an exact half.
+float roundStick(float value);
+
 inline constexpr Quat identityRotation() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
 
 }  // namespace engine

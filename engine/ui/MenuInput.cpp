@@ -19,20 +19,6 @@ Vec2 centreOf(const Button& b) {
 
 }  // namespace
 
-float roundStick(float value) {
-  // A float such as 0.05f lies a little above or below the decimal it was written as;
-  // a distance to the half below this tolerance is taken as an exact half.
-  constexpr double kTieTolerance = 1e-5;
-  const double tenths = static_cast<double>(value) * 10.0;
-  const double below = std::floor(tenths);
-  double rounded;
-  if (std::fabs(tenths - below - 0.5) < kTieTolerance)
-    rounded = std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-  else
-    rounded = std::round(tenths);
-  return static_cast<float>(rounded / 10.0);
-}
-
 void MenuInput::setInputNames(std::string h, std::string v, std::string submit, std::string cancel) {
   horizontalAxis = std::move(h);
   verticalAxis = std::move(v);

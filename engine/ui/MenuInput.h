@@ -67,7 +67,6 @@ class MenuInput : public Component {
   bool cancelPressed_ = false;
 };
 
-/// A stick value rounded to one decimal place, halves to even.
-float roundStick(float value);
+using engine::roundStick;  // stick values are rounded as everywhere (engine/core/Math.h)
 
 }  // namespace engine::ui

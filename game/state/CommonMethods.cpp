@@ -263,18 +263,6 @@ engine::Vec3 CommonMethods::rotateMovementAccordingToPlayerPerspective(int i_pla
   return engine::angleAxis(degrees, glm::normalize(o_rotation_vec)) * o_movement_vec;
 }
 
-float CommonMethods::roundStick(float value) {
-  // A float such as 0.05f lies a little above or below the decimal it was written as;
-  // a distance to the half below this tolerance is taken as an exact half.
-  constexpr double kTieTolerance = 1e-5;
-  const double tenths = static_cast<double>(value) * 10.0;
-  const double below = std::floor(tenths);
-  double rounded;
-  if (std::fabs(tenths - below - 0.5) < kTieTolerance)
-    rounded = std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-  else
-    rounded = std::round(tenths);
-  return static_cast<float>(rounded / 10.0);
-}
+float CommonMethods::roundStick(float value) { return engine::roundStick(value); }
 
 }  // namespace game::state

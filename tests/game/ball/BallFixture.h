@@ -25,6 +25,7 @@
 #include "game/arenas/ball/PlayerMovement.h"
 #include "game/state/CommonMethods.h"
 #include "game/state/CommonValues.h"
+#include "tests/game/PartyFixture.h"
 #include "tests/testkit/TestRuntime.h"
 
 namespace balltest {
@@ -131,19 +132,7 @@ class BallTest : public testkit::RuntimeTest {
 
   /// A new single-mode (or team-mode when `teams` is given) party of `seats`.
   static void party(const std::vector<int>& seats, const std::vector<int>& teams = {}) {
-    CommonValues::setGameMode(teams.empty() ? 1 : 2);
-    for (int s = 1; s <= 8; ++s) {
-      auto& p = *CommonValues::player(s);
-      p = {};
-      p.index = s;
-    }
-    for (size_t k = 0; k < seats.size(); ++k) {
-      auto& p = *CommonValues::player(seats[k]);
-      p.mode = 1;
-      p.team = teams.empty() ? 0 : teams[k];
-    }
-    CommonMethods::countNumberOfPlayer();
-    CommonMethods::countNumberOfTeams();
+    gametest::seatParty(teams.empty() ? 1 : 2, seats, teams);
     // What the minigame manager does on creation.
     CommonValues::setNumberOfBalls(0);
     CommonValues::setNumberOfItems(0);

@@ -15,6 +15,7 @@
 #include "game/sound/AudioManager.h"
 #include "game/state/CommonMethods.h"
 #include "game/state/CommonValues.h"
+#include "tests/game/PartyFixture.h"
 #include "tests/testkit/TestRuntime.h"
 
 namespace frametest {
@@ -79,19 +80,7 @@ class FrameTest : public testkit::RuntimeTest {
 
   /// A new party of `seats` in single (1) or team (2) mode, as the menus leave it.
   static void seatParty(int mode, const std::vector<int>& seats, const std::vector<int>& teams = {}) {
-    CommonValues::setGameMode(mode);
-    for (int s = 1; s <= 8; ++s) {
-      auto& p = *CommonValues::player(s);
-      p = {};
-      p.index = s;
-    }
-    for (size_t k = 0; k < seats.size(); ++k) {
-      auto& p = *CommonValues::player(seats[k]);
-      p.mode = 1;
-      p.team = mode == 2 ? teams.at(k) : 0;
-    }
-    CommonMethods::countNumberOfPlayer();
-    CommonMethods::countNumberOfTeams();
+    gametest::seatParty(mode, seats, teams);
   }
 
   /// Registers the fixture minigame k under its scene name and loads it; `extra` adds

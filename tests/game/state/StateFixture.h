@@ -6,6 +6,7 @@
 
 #include "game/state/CommonMethods.h"
 #include "game/state/CommonValues.h"
+#include "tests/game/PartyFixture.h"
 #include "tests/testkit/TestRuntime.h"
 
 namespace statetest {
@@ -22,19 +23,7 @@ class StateTest : public testkit::RuntimeTest {
   /// A new party of `seats` (seat numbers) in `mode` 1 (single) or 2 (team); `teams[k]` is the
   /// team of seats[k] in team mode. Every seat is in play and the game state is PLAY.
   static void seatParty(int mode, const std::vector<int>& seats, const std::vector<int>& teams = {}) {
-    CommonValues::setGameMode(mode);
-    for (int s = 1; s <= 8; ++s) {
-      auto& p = *CommonValues::player(s);
-      p = {};
-      p.index = s;
-    }
-    for (size_t k = 0; k < seats.size(); ++k) {
-      auto& p = *CommonValues::player(seats[k]);
-      p.mode = 1;
-      p.team = mode == 2 ? teams.at(k) : 0;
-    }
-    CommonMethods::countNumberOfPlayer();
-    CommonMethods::countNumberOfTeams();
+    gametest::seatParty(mode, seats, teams);
     startMinigame();
   }
 
