@@ -17,12 +17,12 @@ void placeholder(engine::Runtime& rt) { build::buildPlaceholder(rt); }
 
 engine::SceneRegistry scenes() {
   engine::SceneRegistry r;
-  r.add("0_MainMenu", placeholder);
+  r.add("0_MainMenu", build::buildStandInMainMenu);
   r.add("1_ModeMenu", placeholder);
   r.add("2_SingleMenu", placeholder);
   r.add("3_TeamMenu", placeholder);
   r.add("4_GameMenu1", placeholder);
-  r.add("4_GameMenu2", placeholder);
+  r.add("4_GameMenu2", build::buildStandInGameWheel);
   r.add("5_Minigame1", build::buildMinigame1);
   r.add("5_Minigame2", placeholder);
   r.add("5_Minigame3", placeholder);
