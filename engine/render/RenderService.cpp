@@ -293,29 +293,40 @@ void RenderService::draw(Runtime& rt) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    // Lit meshes.
-    detail::Program& lit = r.lit;
-    lit.use();
-    lit.set("uViewProj", viewProj);
-    lit.set("uLightSpace", lightSpace);
-    lit.set("uAmbient", cam->ambient);
-    lit.set("uHasSun", sun ? 1 : 0);
-    if (sun) {
-      lit.set("uSunDir", glm::normalize(sun->direction()));
-      lit.set("uSunColor", sun->color * sun->intensity);
-    }
-    lit.set("uTex", 0);
-    lit.set("uShadow", 1);
+    // Lit meshes, each sub-mesh with the shader variant its material and the frame's
+    // lights need; per-frame uniforms go to a variant when it is first used in the frame.
+    namespace sh = detail::shaders;
+    bool pointOrSpot = false;
+    for (int n = 0; n < lightCount; ++n) pointOrSpot = pointOrSpot || lightCol[n].w != 0.0f;
+    const int frameFeatures = (sun ? sh::kLitSun : 0) | (pointOrSpot ? sh::kLitPointSpot : 0);
+    detail::LitProgram* current = nullptr;
+    const auto useLit = [&](int features) -> detail::LitProgram* {
+      detail::LitProgram* l = r.litProgram(features);
+      if (!l || l == current) return l;
+      current = l;
+      detail::Program& p = l->program;
+      p.use();
+      if (l->frame == r.frame) return l;
+      l->frame = r.frame;
+      p.set("uViewProj", viewProj);
+      p.set("uLightSpace", lightSpace);
+      p.set("uAmbient", cam->ambient);
+      if (sun) {
+        p.set("uSunDir", glm::normalize(sun->direction()));
+        p.set("uSunColor", sun->color * sun->intensity);
+      }
+      p.set("uTex", 0);
+      p.set("uShadow", 1);
+      if (lightCount > 0) {
+        glUniform4fv(p.loc("uLightPos"), lightCount, &lightPos[0][0]);
+        glUniform4fv(p.loc("uLightColor"), lightCount, &lightCol[0][0]);
+        glUniform4fv(p.loc("uLightDir"), lightCount, &lightDir[0][0]);
+        glUniform1fv(p.loc("uLightInner"), lightCount, lightInner);
+      }
+      return l;
+    };
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, r.shadowTex);
-    if (lightCount > 0) {
-      glUniform4fv(lit.loc("uLightPos"), lightCount, &lightPos[0][0]);
-      glUniform4fv(lit.loc("uLightColor"), lightCount, &lightCol[0][0]);
-      glUniform4fv(lit.loc("uLightDir"), lightCount, &lightDir[0][0]);
-      glUniform1fv(lit.loc("uLightInner"), lightCount, lightInner);
-    }
-    const GLint uColor = lit.loc("uColor"), uEmission = lit.loc("uEmission"), uUnlit = lit.loc("uUnlit"),
-                uUvST = lit.loc("uUvST"), uShadowOn = lit.loc("uShadowOn");
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -324,7 +335,7 @@ void RenderService::draw(Runtime& rt) {
     // `count` instances from `first` of `d`'s look: one draw per sub-mesh of the pass.
     auto drawBatch = [&](const DrawItem& d, size_t first, size_t count, bool transparentPass) {
       const MeshPtr& mesh = d.renderer->mesh;
-      glUniform1i(uShadowOn, shadowOn && d.renderer->receiveShadows ? 1 : 0);
+      const int shadowFeature = shadowOn && sun && d.renderer->receiveShadows ? sh::kLitShadow : 0;
       // Triangles face outwards by cross(b - a, c - a); in the left-handed world that is
       // clockwise on screen, and a mirroring placement turns it round.
       glFrontFace(mirrored(d.model) ? GL_CCW : GL_CW);
@@ -335,11 +346,15 @@ void RenderService::draw(Runtime& rt) {
         if (mat.transparent != transparentPass) continue;
         const Mesh::SubMesh sm = mesh->subMesh(s);
         if (sm.indexCount == 0) continue;
-        glUniform4f(uColor, mat.color.x, mat.color.y, mat.color.z, transparentPass ? mat.color.w : 1.0f);
-        glUniform3f(uEmission, mat.emission.x, mat.emission.y, mat.emission.z);
-        glUniform1i(uUnlit, mat.unlit ? 1 : 0);
-        glUniform4f(uUvST, mat.textureScale.x, mat.textureScale.y, mat.textureOffset.x, mat.textureOffset.y);
-        glBindTexture(GL_TEXTURE_2D, r.texture(mat.mainTexture()));
+        const TexturePtr tex = mat.mainTexture();
+        const int features = mat.unlit ? sh::kLitUnlit | (tex ? sh::kLitTextured : 0)
+                                       : frameFeatures | shadowFeature | (tex ? sh::kLitTextured : 0);
+        const detail::LitProgram* l = useLit(features);
+        if (!l) continue;
+        glUniform4f(l->uColor, mat.color.x, mat.color.y, mat.color.z, transparentPass ? mat.color.w : 1.0f);
+        glUniform3f(l->uEmission, mat.emission.x, mat.emission.y, mat.emission.z);
+        glUniform4f(l->uUvST, mat.textureScale.x, mat.textureScale.y, mat.textureOffset.x, mat.textureOffset.y);
+        if (tex) glBindTexture(GL_TEXTURE_2D, r.texture(tex));
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.firstIndex) * sizeof(std::uint32_t)),
                                 static_cast<GLsizei>(count));
@@ -352,6 +367,7 @@ void RenderService::draw(Runtime& rt) {
       glDisable(GL_CULL_FACE);
       glDepthMask(GL_FALSE);
       r.sky.use();
+      current = nullptr;
       r.sky.set("uTop", cam->skyTop);
       r.sky.set("uHorizon", cam->skyHorizon);
       glBindVertexArray(r.emptyVao);
@@ -359,7 +375,6 @@ void RenderService::draw(Runtime& rt) {
       ++r.drawCalls;
       glDepthMask(GL_TRUE);
       glEnable(GL_CULL_FACE);
-      lit.use();
     }
     if (!transparent.empty()) {
       glEnable(GL_BLEND);

@@ -1,6 +1,9 @@
 #include "engine/render/detail/Renderer.h"
 
 #include <cstddef>
+#include <string>
+
+#include "engine/core/Log.h"
 
 #include "engine/render/detail/Shaders.h"
 
@@ -22,11 +25,26 @@ Renderer::~Renderer() {
   glDeleteBuffers(3, bufs);
 }
 
+namespace {
+bool buildLit(Program& p, int features, std::string& error) {
+  const std::string fragment = "#version 330 core\n" + shaders::litVariantHeader(features) + shaders::litFragment;
+  return p.build("lit", shaders::litVertex, fragment.c_str(), error);
+}
+}  // namespace
+
 bool Renderer::init(std::string& error) {
   using namespace shaders;
-  if (!lit.build("lit", litVertex, litFragment, error) || !depth.build("depth", depthVertex, depthFragment, error) ||
-      !sky.build("sky", skyVertex, skyFragment, error) ||
-      !particle.build("particle", particleVertex, particleFragment, error) || !ui.build("ui", uiVertex, uiFragment, error))
+  static_assert(std::tuple_size_v<decltype(lit)> == kLitVariants);
+  const std::string uiColour = std::string("#version 330 core\n#define COVERAGE 0\n") + uiFragment;
+  const std::string uiGlyphs = std::string("#version 330 core\n#define COVERAGE 1\n") + uiFragment;
+  // The fullest lit variant is built now so that a driver that cannot take it fails here.
+  if (!litProgram(kLitTextured | kLitShadow | kLitSun | kLitPointSpot)) {
+    error = "lit shader does not build";
+    return false;
+  }
+  if (!depth.build("depth", depthVertex, depthFragment, error) || !sky.build("sky", skyVertex, skyFragment, error) ||
+      !particle.build("particle", particleVertex, particleFragment, error) ||
+      !ui.build("ui", uiVertex, uiColour.c_str(), error) || !uiCoverage.build("ui", uiVertex, uiGlyphs.c_str(), error))
     return false;
   glGenVertexArrays(1, &emptyVao);
 
@@ -89,6 +107,23 @@ bool Renderer::init(std::string& error) {
   if (!font) return false;
   softDot = Texture::softDot(64);
   return true;
+}
+
+LitProgram* Renderer::litProgram(int features) {
+  LitProgram& l = lit[static_cast<size_t>(features) & (lit.size() - 1)];
+  if (!l.tried) {
+    l.tried = true;
+    std::string error;
+    l.ok = buildLit(l.program, features, error);
+    if (!l.ok) {
+      log::warnOnce("lit-shader-" + std::to_string(features), "renderer: " + error);
+    } else {
+      l.uColor = l.program.loc("uColor");
+      l.uEmission = l.program.loc("uEmission");
+      l.uUvST = l.program.loc("uUvST");
+    }
+  }
+  return l.ok ? &l : nullptr;
 }
 
 const GpuMesh& Renderer::mesh(const MeshPtr& m) {
@@ -227,10 +262,10 @@ void Renderer::triangle(GLuint tex, bool coverage, const Vec3 p[3], const Vec2 u
 
 void Renderer::flush2D() {
   if (batch.empty()) return;
-  ui.use();
-  ui.set("uMatrix", batchMatrix);
-  ui.set("uTex", 0);
-  ui.set("uCoverage", batchCoverage ? 1 : 0);
+  Program& p = batchCoverage ? uiCoverage : ui;
+  p.use();
+  p.set("uMatrix", batchMatrix);
+  p.set("uTex", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, batchTex);
   glBindVertexArray(uiVao);

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -45,8 +46,20 @@ struct UiVertex {
   Vec4 color;
 };
 
+/// One compiled variant of the lit shader (shaders::LitFeature bits) and the locations
+/// of its per-draw uniforms.
+struct LitProgram {
+  Program program;
+  bool tried = false;           ///< compiled (or failed to) already
+  bool ok = false;
+  std::uint64_t frame = ~0ull;  ///< the frame whose per-frame uniforms it holds
+  GLint uColor = -1, uEmission = -1, uUvST = -1;
+};
+
 struct Renderer {
-  Program lit, depth, sky, particle, ui;
+  Program depth, sky, particle, ui, uiCoverage;
+  /// Lit shader variants by feature bits, compiled on first use.
+  std::array<LitProgram, 32> lit;
   GLuint emptyVao = 0;
   GLuint shadowFbo = 0, shadowTex = 0;
   int shadowSize = 1024;
@@ -76,6 +89,8 @@ struct Renderer {
 
   ~Renderer();
   bool init(std::string& error);
+  /// The lit variant with `features`, compiled on first use; null when it does not build.
+  LitProgram* litProgram(int features);
   const GpuMesh& mesh(const MeshPtr& m);
   /// Points the instance attributes of the bound vertex array at instance `first` of
   /// instanceVbo (GL 3.3 has no base instance, so each instanced draw sets them).

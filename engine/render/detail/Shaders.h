@@ -1,6 +1,9 @@
 #pragma once
 // GLSL 3.30 sources of the renderer.
 
+#include <string>
+#include <utility>
+
 namespace engine::detail::shaders {
 
 inline constexpr int kMaxLights = 8;
@@ -33,7 +36,30 @@ void main() {
 }
 )";
 
-inline const char* litFragment = R"(#version 330 core
+// The lit fragment shader is compiled in variants (see litVariantHeader): the software
+// driver runs both sides of every branch, even on a uniform, so each variant carries only
+// the code its materials and lights need. Every variant computes exactly what the full
+// shader computes for those inputs.
+enum LitFeature : int {
+  kLitUnlit = 1,      ///< colour + emission, no lighting
+  kLitTextured = 2,   ///< multiply by the main texture (without one the texture is white)
+  kLitShadow = 4,     ///< the sun's shadow map is sampled
+  kLitSun = 8,        ///< the sun lights the surface
+  kLitPointSpot = 16, ///< the frame's light list holds point or spot lights
+  kLitVariants = 32,
+};
+
+/// The `#define`s that select a variant of litFragment (prepended after its version line).
+inline std::string litVariantHeader(int features) {
+  std::string h;
+  for (auto [bit, name] : {std::pair{kLitUnlit, "UNLIT"}, std::pair{kLitTextured, "TEXTURED"},
+                           std::pair{kLitShadow, "SHADOW"}, std::pair{kLitSun, "SUN"},
+                           std::pair{kLitPointSpot, "POINTSPOT"}})
+    h += std::string("#define ") + name + ((features & bit) ? " 1\n" : " 0\n");
+  return h;
+}
+
+inline const char* litFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -44,18 +70,15 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform sampler2D uTex;
 uniform sampler2DShadow uShadow;
-uniform int uUnlit;
 uniform vec3 uAmbient;
-uniform int uHasSun;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-uniform int uShadowOn;
 uniform vec4 uLightPos[8];    // xyz position, w range
 uniform vec4 uLightColor[8];  // rgb colour x intensity, w kind (0 directional, 1 point, 2 spot)
 uniform vec4 uLightDir[8];    // xyz direction, w cos of the outer half angle
 uniform float uLightInner[8]; // cos of the inner half angle
 float sunShadow(vec3 n) {
-  if (uShadowOn == 0) return 1.0;
+#if SHADOW
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
   float bias = max(0.004 * (1.0 - dot(n, -uSunDir)), 0.0008);
@@ -73,17 +96,29 @@ float sunShadow(vec3 n) {
   float s = wA.x * wA.y * texture(uShadow, vec3(uA.x, uA.y, z)) + wB.x * wA.y * texture(uShadow, vec3(uB.x, uA.y, z)) +
             wA.x * wB.y * texture(uShadow, vec3(uA.x, uB.y, z)) + wB.x * wB.y * texture(uShadow, vec3(uB.x, uB.y, z));
   return s / 9.0;
+#else
+  return 1.0;
+#endif
 }
 void main() {
+#if TEXTURED
   vec4 base = uColor * texture(uTex, vUv);
-  if (uUnlit == 1) { fragColor = vec4(base.rgb + uEmission, base.a); return; }
+#else
+  vec4 base = uColor;
+#endif
+#if UNLIT
+  fragColor = vec4(base.rgb + uEmission, base.a);
+#else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 light = uAmbient;
-  if (uHasSun == 1) light += uSunColor * max(dot(n, -uSunDir), 0.0) * sunShadow(n);
+#if SUN
+  light += uSunColor * max(dot(n, -uSunDir), 0.0) * sunShadow(n);
+#endif
   // Only the lights that can reach this instance (the rest add exactly nothing).
   for (uint k = 0u; k < vLights.y; ++k) {
     int i = int((vLights.x >> (4u * k)) & 15u);
+#if POINTSPOT
     int kind = int(uLightColor[i].w + 0.5);
     if (kind == 0) { light += uLightColor[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0); continue; }
     vec3 toLight = uLightPos[i].xyz - vWorld;
@@ -97,8 +132,12 @@ void main() {
       att *= clamp((cd - uLightDir[i].w) / max(uLightInner[i] - uLightDir[i].w, 1e-4), 0.0, 1.0);
     }
     light += uLightColor[i].rgb * att * max(dot(n, l), 0.0);
+#else
+    light += uLightColor[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0);
+#endif
   }
   fragColor = vec4(base.rgb * light + uEmission, base.a);
+#endif
 }
 )";
 
@@ -170,15 +209,19 @@ void main() {
 }
 )";
 
-inline const char* uiFragment = R"(#version 330 core
+// Compiled twice, with COVERAGE 0 and 1 prepended.
+inline const char* uiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uTex;
-uniform int uCoverage;  // 1: the texture is glyph coverage in the red channel
 void main() {
   vec4 t = texture(uTex, vUv);
-  fragColor = uCoverage == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+#if COVERAGE  // the texture is glyph coverage in the red channel
+  fragColor = vec4(vColor.rgb, vColor.a * t.r);
+#else
+  fragColor = vColor * t;
+#endif
 }
 )";
 
