@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -36,6 +37,7 @@ struct DrawItem {
   std::uint32_t lights;  // indices into the frame's light list, 4 bits each
   std::uint32_t lightCount;
   bool visible;          // world bounds touch the view frustum
+  bool moving;           // a shadow caster not yet at rest (Renderer::CasterTrack)
 };
 
 // The six planes of the view volume of `viewProj` (a x + b y + c z + d >= 0 inside).
@@ -82,7 +84,11 @@ Font& RenderService::font() { return *r_->font; }
 
 void RenderService::beginFrame(Runtime&) { frameStart_ = wallSeconds(); }
 
-void RenderService::sceneUnloading(Runtime&) { interpolator_.clear(); }
+void RenderService::sceneUnloading(Runtime&) {
+  interpolator_.clear();
+  r_->casterTracks.clear();
+  r_->restValid = false;
+}
 
 void RenderService::physicsStep(Runtime& rt, double) { interpolator_.record(rt); }
 
@@ -135,7 +141,7 @@ void RenderService::draw(Runtime& rt) {
     for (MeshRenderer* mr : rt.findAllComponents<MeshRenderer>()) {
       if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
       const detail::GpuMesh& g = r.mesh(mr->mesh);
-      DrawItem d{mr, interpolator_.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0, true};
+      DrawItem d{mr, interpolator_.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0, true, false};
       d.depth = (view * d.model[3]).z;
       for (int c = 0; c < 8; ++c) {
         const Vec3 corner((c & 1) ? g.hi.x : g.lo.x, (c & 2) ? g.hi.y : g.lo.y, (c & 4) ? g.hi.z : g.lo.z);
@@ -154,6 +160,16 @@ void RenderService::draw(Runtime& rt) {
         d.lights |= static_cast<std::uint32_t>(n) << (4 * d.lightCount);
         ++d.lightCount;
       }
+      if (mr->castShadows) {
+        lo = glm::min(lo, d.lo);
+        hi = glm::max(hi, d.hi);
+        detail::Renderer::CasterTrack& t = r.casterTracks[mr->creationIndex()];
+        const bool same = t.seen + 1 == r.frame && t.mesh == mr->mesh->id() && t.version == mr->mesh->version() &&
+                          t.model == d.model;
+        t.stillFrames = same ? std::min(t.stillFrames + 1, detail::Renderer::kRestFrames) : 0;
+        t = {d.model, mr->mesh->id(), mr->mesh->version(), r.frame, t.stillFrames};
+        d.moving = t.stillFrames < detail::Renderer::kRestFrames;
+      }
       bool anyTransparent = false, anyOpaque = false;
       for (int s = 0; s < mr->mesh->subMeshCount(); ++s) {
         MaterialPtr m = mr->materialFor(s);
@@ -161,11 +177,9 @@ void RenderService::draw(Runtime& rt) {
       }
       if (anyOpaque) opaque.push_back(d);  // out of view it may still cast a shadow
       if (anyTransparent && d.visible) transparent.push_back(d);
-      if (mr->castShadows) {
-        lo = glm::min(lo, d.lo);
-        hi = glm::max(hi, d.hi);
-      }
     }
+    for (auto it = r.casterTracks.begin(); it != r.casterTracks.end();)
+      it = it->second.seen == r.frame ? std::next(it) : r.casterTracks.erase(it);
     // Near to far: hidden fragments fail the depth test before any lighting is done.
     std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
     std::stable_sort(transparent.begin(), transparent.end(),
@@ -192,12 +206,12 @@ void RenderService::draw(Runtime& rt) {
       size_t first = 0, count = 0;
       std::vector<const DrawItem*> members;
     };
-    std::vector<Batch> casters, solids;
+    std::vector<Batch> casters, solids;  // casters by mesh, those at rest and moving ones apart
     {
-      std::map<const Mesh*, size_t> byMesh;
+      std::map<std::pair<const Mesh*, bool>, size_t> byMesh;
       for (const DrawItem& d : opaque) {
         if (!d.renderer->castShadows) continue;
-        auto [it, added] = byMesh.emplace(d.renderer->mesh.get(), casters.size());
+        auto [it, added] = byMesh.emplace(std::pair(d.renderer->mesh.get(), d.moving), casters.size());
         if (added) casters.push_back({&d, 0, 0, {}});
         casters[it->second].members.push_back(&d);
       }
@@ -245,24 +259,29 @@ void RenderService::draw(Runtime& rt) {
       // The map is drawn again only when the sun or a caster changed: scenes at rest
       // (menus, score screens, most of an arena) reuse it.
       std::vector<unsigned char>& key = r.shadowKeyScratch;
-      key.clear();
-      const auto append = [&key](const void* p, size_t n) {
-        key.insert(key.end(), static_cast<const unsigned char*>(p), static_cast<const unsigned char*>(p) + n);
+      // Light matrix, then mesh, count and placements of each caster batch (all of them,
+      // or only those at rest).
+      const auto keyOf = [&](std::vector<unsigned char>& out, bool restingOnly) {
+        const auto append = [&out](const void* p, size_t n) {
+          const size_t at = out.size();
+          out.resize(at + n);
+          std::memcpy(out.data() + at, p, n);
+        };
+        out.clear();
+        append(&lightSpace, sizeof lightSpace);
+        for (const Batch& b : casters) {
+          if (restingOnly && b.lead->moving) continue;
+          const Mesh& mesh = *b.lead->renderer->mesh;
+          const std::uint64_t ids[3] = {mesh.id(), mesh.version(), b.count};
+          append(ids, sizeof ids);
+          for (size_t i = 0; i < b.count; ++i) append(&instances[b.first + i].model, sizeof(Mat4));
+        }
       };
-      append(&lightSpace, sizeof lightSpace);
-      for (const Batch& b : casters) {
-        const Mesh& mesh = *b.lead->renderer->mesh;
-        const std::uint64_t ids[3] = {mesh.id(), mesh.version(), b.count};
-        append(ids, sizeof ids);
-        for (size_t i = 0; i < b.count; ++i) append(&instances[b.first + i].model, sizeof(Mat4));
-      }
+      keyOf(key, false);
       const bool reuse = r.shadowValid && key == r.shadowKey;
       std::swap(r.shadowKey, key);
       r.shadowValid = true;
       if (!reuse) {
-        glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
-        glViewport(0, 0, r.shadowSize, r.shadowSize);
-        glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDisable(GL_CULL_FACE);
@@ -271,13 +290,44 @@ void RenderService::draw(Runtime& rt) {
         glPolygonOffset(1.5f, 3.0f);
         r.depth.use();
         r.depth.set("uLightSpace", lightSpace);
-        for (const Batch& b : casters) {
-          const Mesh& mesh = *b.lead->renderer->mesh;
-          glBindVertexArray(r.mesh(b.lead->renderer->mesh).vao);
-          r.bindInstances(b.first);
-          glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
-                                  static_cast<GLsizei>(b.count));
-          ++r.drawCalls;
+        glViewport(0, 0, r.shadowSize, r.shadowSize);
+        const auto drawCasters = [&](bool moving) {
+          for (const Batch& b : casters) {
+            if (b.lead->moving != moving) continue;
+            const Mesh& mesh = *b.lead->renderer->mesh;
+            glBindVertexArray(r.mesh(b.lead->renderer->mesh).vao);
+            r.bindInstances(b.first);
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(b.count));
+            ++r.drawCalls;
+          }
+        };
+        bool anyMoving = false, anyResting = false;
+        for (const Batch& b : casters) (b.lead->moving ? anyMoving : anyResting) = true;
+        if (anyMoving && anyResting) {
+          // The casters at rest keep their own map, drawn again only when they change;
+          // the frame's map is a copy of it plus the moving casters. Depth is the nearest
+          // of all casters either way, so the map is the same as one drawn in one go.
+          std::vector<unsigned char>& rest = r.restKeyScratch;
+          keyOf(rest, true);
+          if (!r.restValid || rest != r.restKey) {
+            glBindFramebuffer(GL_FRAMEBUFFER, r.restFbo);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            drawCasters(false);
+            std::swap(r.restKey, rest);
+            r.restValid = true;
+          }
+          glBindFramebuffer(GL_READ_FRAMEBUFFER, r.restFbo);
+          glBindFramebuffer(GL_DRAW_FRAMEBUFFER, r.shadowFbo);
+          glBlitFramebuffer(0, 0, r.shadowSize, r.shadowSize, 0, 0, r.shadowSize, r.shadowSize, GL_DEPTH_BUFFER_BIT,
+                            GL_NEAREST);
+          glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
+          drawCasters(true);
+        } else {
+          glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFbo);
+          glClear(GL_DEPTH_BUFFER_BIT);
+          drawCasters(false);
+          drawCasters(true);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

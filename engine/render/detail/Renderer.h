@@ -66,6 +66,21 @@ struct Renderer {
   /// What the shadow map was last drawn from (light matrix, caster meshes and placements).
   std::vector<unsigned char> shadowKey, shadowKeyScratch;
   bool shadowValid = false;
+  /// Depth of the casters at rest alone (see CasterTrack): while some casters move, the
+  /// shadow map starts each frame as a copy of it and only the moving ones are drawn.
+  GLuint restFbo = 0, restTex = 0;
+  std::vector<unsigned char> restKey, restKeyScratch;
+  bool restValid = false;
+  /// How long each shadow caster (by creation index) has kept its mesh and placement.
+  struct CasterTrack {
+    Mat4 model{1.0f};
+    std::uint64_t mesh = 0, version = 0;
+    std::uint64_t seen = 0;  ///< frame last drawn
+    int stillFrames = 0;
+  };
+  std::unordered_map<std::uint64_t, CasterTrack> casterTracks;
+  /// Frames a caster must keep still before it joins the map of casters at rest.
+  static constexpr int kRestFrames = 30;
   GLuint particleVao = 0, particleVbo = 0;
   GLuint uiVao = 0, uiVbo = 0;
   GLuint instanceVbo = 0;  ///< the frame's InstanceData, refilled once per frame

@@ -175,6 +175,56 @@ TEST_F(GoldenImage, MovedCasterMovesItsShadow) {
   EXPECT_EQ(differing(after, reference), 0);
 }
 
+// Casters at rest keep a map of their own that the moving ones are drawn over: at every
+// stage (all at rest, one moving, one come to rest while another starts) the picture is
+// the one a fresh renderer draws of the same scene in one go.
+TEST_F(GoldenImage, CastersAtRestAndMovingOnesShadowAsOne) {
+  loadScene("Resting", [&](engine::Runtime&) {
+    camera({0, 6, -6}, {45, 0, 0});
+    place("Sun", {0, 0, 0}, {60, -30, 0}).add<engine::Light>(engine::Light::Type::Directional, Vec3(1), 1.0f);
+    mesh("Floor", Mesh::plane({10, 10}), {0.7f, 0.7f, 0.7f, 1}, {0, 0, 0});
+    mesh("Box", Mesh::box({1, 2, 1}), {0.9f, 0.3f, 0.2f, 1}, {-1.5f, 1, 0});
+    mesh("Ball", Mesh::sphere(0.6f), {0.2f, 0.5f, 0.95f, 1}, {1.5f, 0.6f, -1});
+  });
+  auto reference = [&] {
+    std::string error;
+    auto fresh = engine::RenderService::create(error);
+    EXPECT_TRUE(fresh) << error;
+    if (!fresh) return engine::detail::Image{};
+    fresh->setViewport({kWidth, kHeight}, {kWidth, kHeight});
+    fresh->draw(rt());
+    return fresh->readPixels();
+  };
+  auto differing = [](const engine::detail::Image& a, const engine::detail::Image& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) n += a.rgba[i] != b.rgba[i];
+    return n;
+  };
+  engine::Transform& box = rt().find("Box")->transform();
+  engine::Transform& ball = rt().find("Ball")->transform();
+  struct Step {
+    const char* what;
+    int frames;
+    Vec3 boxStep, ballStep;  // moved by this much before each frame
+  };
+  const Step steps[] = {
+      {"all at rest", 40, Vec3(0), Vec3(0)},
+      {"box moving over the resting floor and ball", 5, Vec3(0.3f, 0, 0.1f), Vec3(0)},
+      {"box come to rest, ball moving", 40, Vec3(0), Vec3(-0.05f, 0, 0.04f)},
+      {"both moving", 3, Vec3(-0.2f, 0, 0), Vec3(0.1f, 0, 0)},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    for (int f = 0; f < s.frames; ++f) {
+      box.setPosition(box.position() + s.boxStep);
+      ball.setPosition(ball.position() + s.ballStep);
+      frames(1);
+    }
+    const engine::detail::Image drawn = render_->readPixels();  // before the reference overdraws it
+    EXPECT_EQ(differing(drawn, reference()), 0);
+  }
+}
+
 // A point and a spot light in the dark, a textured floor, an emissive and a
 // transparent object, under an orthographic camera with a plain clear colour.
 TEST_F(GoldenImage, PointSpotTransparencyOrthographic) {
