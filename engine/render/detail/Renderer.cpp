@@ -45,7 +45,8 @@ bool Renderer::init(std::string& error) {
   }
   if (!depth.build("depth", depthVertex, depthFragment, error) || !sky.build("sky", skyVertex, skyFragment, error) ||
       !particle.build("particle", particleVertex, particleFragment, error) ||
-      !ui.build("ui", uiVertex, uiColour.c_str(), error) || !uiCoverage.build("ui", uiVertex, uiGlyphs.c_str(), error))
+      !ui.build("ui", uiVertex, uiColour.c_str(), error) || !uiCoverage.build("ui", uiVertex, uiGlyphs.c_str(), error) ||
+      !uiOutline.build("ui outline", uiOutlineVertex, uiOutlineFragment, error))
     return false;
   glGenVertexArrays(1, &emptyVao);
 
@@ -98,6 +99,10 @@ bool Renderer::init(std::string& error) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, rect)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, spread)));
   glBindVertexArray(0);
   glGenBuffers(1, &instanceVbo);
 
@@ -246,28 +251,40 @@ void Renderer::begin2D(const Mat4& matrix) {
   batchMatrix = matrix;
 }
 
-void Renderer::quad(GLuint tex, bool coverage, const Vec3 p[4], Vec2 uv0, Vec2 uv1, Vec4 color) {
-  if (tex != batchTex || coverage != batchCoverage) {
+void Renderer::batchFor(GLuint tex, UiShade shade) {
+  if (tex != batchTex || shade != batchShade) {
     flush2D();
     batchTex = tex;
-    batchCoverage = coverage;
+    batchShade = shade;
   }
+}
+
+void Renderer::quad(GLuint tex, bool coverage, const Vec3 p[4], Vec2 uv0, Vec2 uv1, Vec4 color) {
+  batchFor(tex, coverage ? UiShade::Coverage : UiShade::Colour);
   const Vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
   for (int i : {0, 1, 2, 0, 2, 3}) batch.push_back({p[i], uv[i], color});
 }
 
+void Renderer::outlineQuad(GLuint tex, const Vec3 p[4], Vec2 uv0, Vec2 uv1, float spread, Vec4 color) {
+  batchFor(tex, UiShade::Outline);
+  // A moved copy covers the fragments whose centres lie in it, and a centre on its edge
+  // counts as inside (the rasteriser snaps corners to 1/256 pixel, so such ties do occur
+  // with the fractional sizes of scaled text): the bitmap's bounds are taken a hair wider.
+  const float tie = 1.0f / (256.0f * static_cast<float>(font->atlasSize()));
+  const Vec4 rect(uv0 - Vec2(tie), uv1 + Vec2(tie));
+  const Vec2 lo = uv0 - Vec2(spread), hi = uv1 + Vec2(spread);
+  const Vec2 uv[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+  for (int i : {0, 1, 2, 0, 2, 3}) batch.push_back({p[i], uv[i], color, rect, spread});
+}
+
 void Renderer::triangle(GLuint tex, bool coverage, const Vec3 p[3], const Vec2 uv[3], Vec4 color) {
-  if (tex != batchTex || coverage != batchCoverage) {
-    flush2D();
-    batchTex = tex;
-    batchCoverage = coverage;
-  }
+  batchFor(tex, coverage ? UiShade::Coverage : UiShade::Colour);
   for (int i = 0; i < 3; ++i) batch.push_back({p[i], uv[i], color});
 }
 
 void Renderer::flush2D() {
   if (batch.empty()) return;
-  Program& p = batchCoverage ? uiCoverage : ui;
+  Program& p = batchShade == UiShade::Outline ? uiOutline : batchShade == UiShade::Coverage ? uiCoverage : ui;
   p.use();
   p.set("uMatrix", batchMatrix);
   p.set("uTex", 0);

@@ -44,7 +44,12 @@ struct UiVertex {
   Vec3 pos;
   Vec2 uv;
   Vec4 color;
+  Vec4 rect{0.0f};     ///< outline quads: the glyph's bitmap in the atlas (u0, v0, u1, v1)
+  float spread = 0.0f; ///< outline quads: the outline width in atlas coordinates
 };
+
+/// How the 2D batch colours its quads.
+enum class UiShade { Colour, Coverage, Outline };
 
 /// One compiled variant of the lit shader (shaders::LitFeature bits) and the locations
 /// of its per-draw uniforms.
@@ -57,7 +62,7 @@ struct LitProgram {
 };
 
 struct Renderer {
-  Program depth, sky, particle, ui, uiCoverage;
+  Program depth, sky, particle, ui, uiCoverage, uiOutline;
   /// Lit shader variants by feature bits, compiled on first use.
   std::array<LitProgram, 32> lit;
   GLuint emptyVao = 0;
@@ -99,7 +104,7 @@ struct Renderer {
   // 2D batch: quads gathered per texture and matrix, flushed on change.
   std::vector<UiVertex> batch;
   GLuint batchTex = 0;
-  bool batchCoverage = false;
+  UiShade batchShade = UiShade::Colour;
   Mat4 batchMatrix{1.0f};
 
   ~Renderer();
@@ -118,9 +123,16 @@ struct Renderer {
   void begin2D(const Mat4& matrix);
   /// A quad with corners p0 (uv0) … p3, in order round the quad; colour per quad.
   void quad(GLuint tex, bool coverage, const Vec3 p[4], Vec2 uv0, Vec2 uv1, Vec4 color);
+  /// The outline ring of a glyph whose bitmap spans uv0 … uv1 of the font atlas `tex`: p0 … p3
+  /// are the glyph quad's corners grown by the outline width, which is `spread` in atlas
+  /// coordinates. Stands for eight copies of the glyph moved by that width along the axes
+  /// and diagonals; the glyph's fill goes over it afterwards.
+  void outlineQuad(GLuint tex, const Vec3 p[4], Vec2 uv0, Vec2 uv1, float spread, Vec4 color);
   /// A triangle with its own texture coordinates per corner.
   void triangle(GLuint tex, bool coverage, const Vec3 p[3], const Vec2 uv[3], Vec4 color);
   void flush2D();
+  /// Flushes the batch when `tex` or `shade` differ from what it holds.
+  void batchFor(GLuint tex, UiShade shade);
   /// Text in pixel space at `topLeft` (for the overlay).
   void text(std::string_view s, Vec2 topLeft, int px, Vec4 color);
   /// An axis-aligned rectangle in pixel space.

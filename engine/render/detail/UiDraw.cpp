@@ -91,25 +91,33 @@ void drawText(Renderer& r, const ui::DrawItem& d, float pixelsPerUnit) {
   const auto quads = r.font->layout(t.text, px, t.bold, box, align, valign, box.x > 0.0f ? box.x : 0.0f);
   const GLuint tex = r.fontTexture();
   // Layout pixels (origin top left, y down) to the element's frame, then to canvas space.
-  auto toCanvas = [&](Vec2 q, Vec2 offset) {
-    const Vec2 local(d.localRect.min.x + q.x / k + offset.x, d.localRect.max.y - q.y / k + offset.y);
+  auto toCanvas = [&](Vec2 q) {
+    const Vec2 local(d.localRect.min.x + q.x / k, d.localRect.max.y - q.y / k);
     return Vec3(ui::apply(d.toCanvas, local), 0.0f);
   };
-  auto emit = [&](Vec2 offset, Vec4 colour) {
-    for (const Font::Quad& q : quads) {
-      const Vec3 p[4] = {toCanvas(q.min, offset), toCanvas({q.max.x, q.min.y}, offset), toCanvas(q.max, offset),
-                         toCanvas({q.min.x, q.max.y}, offset)};
-      r.quad(tex, true, p, q.uv0, q.uv1, colour);
-    }
+  auto corners = [&](Vec2 mn, Vec2 mx, Vec3 (&p)[4]) {
+    p[0] = toCanvas(mn), p[1] = toCanvas({mx.x, mn.y}), p[2] = toCanvas(mx), p[3] = toCanvas({mn.x, mx.y});
   };
   if (t.outline) {
+    // The outline is the glyphs moved by `o` canvas units along the axes and diagonals,
+    // under the fill: one grown quad per glyph whose shader takes all eight copies from
+    // the atlas at once. Glyph bitmaps are one atlas texel per layout pixel.
     const float o = std::max(1.0f / k, static_cast<float>(t.fontSize) / 18.0f);
+    const float grow = o * k;  // layout pixels
+    const float spread = grow / static_cast<float>(r.font->atlasSize());
     Vec4 oc = t.outlineColor;
     oc.w *= d.color.w;
-    for (Vec2 off : {Vec2(-o, 0), Vec2(o, 0), Vec2(0, -o), Vec2(0, o), Vec2(-o, -o), Vec2(o, o), Vec2(-o, o), Vec2(o, -o)})
-      emit(off, oc);
+    for (const Font::Quad& q : quads) {
+      Vec3 p[4];
+      corners(q.min - Vec2(grow), q.max + Vec2(grow), p);
+      r.outlineQuad(tex, p, q.uv0, q.uv1, spread, oc);
+    }
   }
-  emit(Vec2(0.0f), d.color);
+  for (const Font::Quad& q : quads) {
+    Vec3 p[4];
+    corners(q.min, q.max, p);
+    r.quad(tex, true, p, q.uv0, q.uv1, d.color);
+  }
 }
 
 // A frame just outside the element: the focused button stands out on any background.
