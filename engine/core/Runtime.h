@@ -163,7 +163,6 @@ class Runtime {
   void runCreation(std::vector<SceneObject*>& built);
   void componentAttached(SceneObject& obj, Component& c);
   void activationChanged(SceneObject& obj);
-  void notifyActivation(SceneObject& obj, bool active);
   void setComponentActive(Component& c, bool active);
   void runFirstFrames();
   void forEachLive(void (Component::*hook)(), const char* hookName);
@@ -171,10 +170,8 @@ class Runtime {
   void resumeRoutine(RoutineSlot& slot);
   void runDelayedCalls();
   void processRemovals(bool all);
-  void destroyTree(SceneObject& obj);
   void doSceneLoad(const std::string& name);
   void collectTree(SceneObject& obj, std::vector<SceneObject*>& out) const;
-  void compactLive();
 
   Time time_;
   Random random_;
@@ -189,7 +186,6 @@ class Runtime {
   std::vector<std::vector<SceneObject*>*> buildStack_;  // open scene / template builds
   std::vector<Component*> pendingFirstFrame_;
   std::vector<Component*> live_;                      // started components, creation order
-  bool liveDirty_ = false;
   std::vector<SceneObject*> removals_;
   std::vector<RoutineSlot> routines_;
   std::vector<DelayedCall> calls_;

@@ -706,23 +706,11 @@ void WorldImpl::syncBeforeStep(bool applyMoves) {
     rb->pendingForce_ = rb->pendingTorque_ = Vec3(0.0f);
     rec.preStepVelocity = fromBt(b.getLinearVelocity());
   }
-  for (auto& sp : staticRecs) {
-    StaticRec& s = *sp;
-    Collider& c = *s.collider;
-    const std::uint64_t v = chainVersion(c.transform());
-    const bool layerChanged = s.obj && c.object().layer() != s.layer;
-    if (v == c.syncedVersion_ && !layerChanged) continue;
-    if (layerChanged || c.worldScale() != c.syncedScale_) {
-      colliderChanged(c);  // rebuilds the record; `sp` is gone now
-      return syncStaticsAgain(applyMoves);
-    }
-    placeStatic(s);
-    c.syncedVersion_ = v;
-  }
+  syncStatics();
 }
 
-void WorldImpl::syncStaticsAgain(bool) {
-  // A rebuilt static record invalidated the iteration; the rest are checked from the start.
+void WorldImpl::syncStatics() {
+  // Rebuilding a static record invalidates the iteration; then the rest are checked from the start.
   for (std::size_t guard = 0; guard < staticRecs.size() + 1; ++guard) {
     bool rebuilt = false;
     for (auto& sp : staticRecs) {
@@ -732,7 +720,7 @@ void WorldImpl::syncStaticsAgain(bool) {
       const bool layerChanged = s.obj && c.object().layer() != s.layer;
       if (v == c.syncedVersion_ && !layerChanged) continue;
       if (layerChanged || c.worldScale() != c.syncedScale_) {
-        colliderChanged(c);
+        colliderChanged(c);  // rebuilds the record; `sp` is gone now
         rebuilt = true;
         break;
       }

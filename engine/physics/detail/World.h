@@ -171,7 +171,7 @@ class WorldImpl {
   void destroyStatic(Collider& c);
   void placeStatic(StaticRec& rec);
   void syncBeforeStep(bool applyMoves);
-  void syncStaticsAgain(bool applyMoves);
+  void syncStatics();
   void syncAfterStep();
   void erasePairsOf(const Collider* c);
   RigidBody* ownerBody(const Collider& c) const;
