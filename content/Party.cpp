@@ -155,7 +155,7 @@ bool applyParty(const PartySetup& setup, engine::Runtime&, std::string& error) {
   }
   CommonMethods::countNumberOfPlayer();
   if (mode == 2) CommonMethods::countNumberOfTeams();
-  CommonValues::sLastScene = CommonValues::sSceneArray[mode == 1 ? 2 : 3];
+  CommonValues::sLastScene = CommonValues::sceneName(mode == 1 ? game::state::scene::kSingleMenu : game::state::scene::kTeamMenu);
 
   // Rounds menu.
   CommonValues::iMaxNumberOfRounds = rounds;

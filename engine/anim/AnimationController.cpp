@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationService.h"
 #include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 
 namespace engine::anim {
@@ -204,6 +205,14 @@ void AnimationController::advance(double dt) {
   eachBehaviour(s, [&](StateBehaviour& b) {
     if (current_ == s && pending_ < 0) b.onStateFrame(*this, object());
   });
+}
+
+}  // namespace engine::anim
+
+namespace engine::anim {
+
+void fireTrigger(const Component& who, const SceneObject& obj, std::string_view trigger) {
+  if (auto* anim = partnerOn<AnimationController>(who, obj)) anim->setTrigger(trigger);
 }
 
 }  // namespace engine::anim

@@ -76,4 +76,8 @@ class AnimationController : public Component {
   double pendingTime_ = 0.0;
 };
 
+/// Sets `trigger` on the animation controller of `obj`; a missing controller is a set-up
+/// error reported for `who` (see engine/core/Partners.h).
+void fireTrigger(const Component& who, const SceneObject& obj, std::string_view trigger);
+
 }  // namespace engine::anim

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/CountdownController.h"
-#include "game/frame/detail/Trigger.h"
 #include "game/sound/AudioManager.h"
 #include "game/state/CommonValues.h"
 
@@ -21,29 +21,26 @@ std::string CanvasGameController::formatTime(float seconds) {
   return std::to_string(std::lround(static_cast<double>(seconds)));
 }
 
-bool& CanvasGameController::infoSeen() const { return CommonValues::bSceneInfoArray[static_cast<size_t>(5 + iMinigame)]; }
+bool& CanvasGameController::infoSeen() const {
+  return CommonValues::bSceneInfoArray.at(static_cast<size_t>(game::state::scene::minigame(iMinigame)));
+}
 
 void CanvasGameController::hidePanel() {
   for (auto& item : canvasObjectArray)
     if (item) item->setActive(false);
   if (mask)
-    detail::fireTrigger(mask->object(), "ClearMask");
+    engine::anim::fireTrigger(*this, mask->object(), "ClearMask");
   else
-    engine::log::warnOnce("CanvasGameController.mask." + object().name(), "'" + object().name() + "': no mask");
+    engine::setupError(*this, "no mask");
 }
 
 void CanvasGameController::setCountdownRunning(bool running) {
-  if (countdownController)
-    countdownController->bCountdownRunning = running;
-  else
-    engine::log::warnOnce("CanvasGameController.Countdown." + object().name(),
-                          "'" + object().name() + "': no object \"Countdown\" with a countdown");
+  if (countdownController) countdownController->bCountdownRunning = running;
 }
 
 void CanvasGameController::onCreate() {
-  if (engine::SceneObject* am = find("AudioManager")) audioManager = am->get<sound::AudioManager>();
-  if (!audioManager) audioManager = sound::AudioManager::instance();
-  if (engine::SceneObject* cd = find("Countdown")) countdownController = cd->get<CountdownController>();
+  audioManager = sound::AudioManager::of(*this);
+  countdownController = engine::partner<CountdownController>(*this, "Countdown");
 
   if (infoSeen()) {
     hidePanel();
@@ -52,11 +49,7 @@ void CanvasGameController::onCreate() {
   }
   if (audioManager) audioManager->playGameInfoApear();
   const size_t shown = CommonValues::bGermanLanguage ? 1 : 0;
-  if (shown < canvasObjectArray.size() && canvasObjectArray[shown])
-    canvasObjectArray[shown]->setActive(true);
-  else
-    engine::log::warnOnce("CanvasGameController.panel." + object().name(),
-                          "'" + object().name() + "': no information panel item " + std::to_string(shown));
+  if (auto panel = engine::partnerAt(*this, canvasObjectArray, shown, "the information panel items")) panel->setActive(true);
   setCountdownRunning(false);
 }
 

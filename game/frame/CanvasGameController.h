@@ -5,7 +5,7 @@
 //
 // CanvasGameController1 … 4 are the variants of the four minigames; each shows the
 // class-wide time of its own manager and keeps its own "panel seen" flag,
-// bSceneInfoArray[5 + k].
+// bSceneInfoArray[scene::minigame(k)].
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "game/frame/CountdownController.h"
 
-#include "engine/core/Log.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "game/frame/detail/Trigger.h"
 #include "game/sound/AudioManager.h"
 #include "game/state/CommonValues.h"
 
@@ -18,10 +18,7 @@ constexpr int kCountdownTextSize = 200;
 }  // namespace
 
 engine::ui::Text* CountdownController::text() const {
-  auto* t = object().get<engine::ui::Text>();
-  if (!t)
-    engine::log::warnOnce("Countdown.Text." + object().name(), "'" + object().name() + "': the countdown has no text");
-  return t;
+  return engine::partnerOn<engine::ui::Text>(*this, object());
 }
 
 void CountdownController::onCreate() {
@@ -32,8 +29,7 @@ void CountdownController::onCreate() {
 }
 
 void CountdownController::onFirstFrame() {
-  if (engine::SceneObject* am = find("AudioManager")) oAudioManagerComp = am->get<sound::AudioManager>();
-  if (!oAudioManagerComp) oAudioManagerComp = sound::AudioManager::instance();
+  oAudioManagerComp = sound::AudioManager::of(*this);
 }
 
 void CountdownController::onFrame() {
@@ -44,7 +40,7 @@ void CountdownController::onFrame() {
   } else {
     fStartTime = 0.0f;
     CommonValues::setGameState(State::START);
-    detail::fireTrigger(object(), "ClearCountdown");
+    engine::anim::fireTrigger(*this, object(), "ClearCountdown");
     if (oAudioManagerComp) oAudioManagerComp->playGameStart();
     bCountdownRunning = false;
   }

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "game/frame/ArenaPlayerManager.h"
 #include "game/sound/AudioManager.h"
 #include "game/state/CommonMethods.h"
 #include "game/state/CommonValues.h"
@@ -16,6 +17,7 @@ namespace game::frame {
 using game::state::CommonMethods;
 using game::state::CommonValues;
 using game::state::State;
+namespace scene = game::state::scene;
 
 namespace {
 
@@ -28,34 +30,13 @@ constexpr int kSuddenDeathTextSize = 200;
 
 }  // namespace
 
-sound::AudioManager* MinigameManager::audio() {
-  if (!oAudioManagerComp) {
-    engine::log::warnOnce("GameManager.AudioManager." + object().name(),
-                          "'" + object().name() + "': no sound board \"AudioManager\" in this scene");
-    return nullptr;
-  }
-  return oAudioManagerComp.get();
-}
-
 void MinigameManager::onCreate() {
   beforeCreation();
 
   // The partners, by their fixed names.
-  if (engine::SceneObject* pm = find("PlayerManager")) {
-    if (!pm->components().empty()) oPlayerManagerComp = engine::Ref<engine::Component>(pm->components().front().get());
-  } else {
-    engine::log::warnOnce("GameManager.PlayerManager." + object().name(),
-                          "'" + object().name() + "': no object \"PlayerManager\" in this scene");
-  }
-  if (engine::SceneObject* am = find("AudioManager")) oAudioManagerComp = am->get<sound::AudioManager>();
-  if (!oAudioManagerComp) oAudioManagerComp = sound::AudioManager::instance();
-  if (engine::SceneObject* bar = find("MainMenuBar")) {
-    timeExitBar = bar->get<engine::ui::Image>();
-  }
-  if (!timeExitBar) {
-    engine::log::warnOnce("GameManager.MainMenuBar." + object().name(),
-                          "'" + object().name() + "': no image \"MainMenuBar\"; the exit bar works without showing");
-  }
+  oPlayerManagerComp = engine::partner<ArenaPlayerManager>(*this, "PlayerManager");
+  oAudioManagerComp = sound::AudioManager::of(*this);
+  timeExitBar = engine::partner<engine::ui::Image>(*this, "MainMenuBar");
 
   // Nobody has been eliminated yet in this minigame: awardDraw relies on it.
   for (auto& p : CommonValues::PlayerParameterArray) p.death_ranking = 0;
@@ -91,7 +72,7 @@ void MinigameManager::updateExitBar() {
     // Leaving cancels the end routine with the scene; scores, rounds and GameState stay.
     bLeaving = true;
     if (audio()) stopGameMusic();
-    loadScene(CommonValues::sSceneArray[0]);
+    loadScene(CommonValues::sceneName(scene::kMainMenu));
   }
 }
 
@@ -135,14 +116,14 @@ engine::Routine MinigameManager::delayedSceneChange() {
   CommonValues::iCanvasSuddenDeathTextSize = kSuddenDeathTextSize;
   if (CommonValues::iNumberOfRounds < CommonValues::iMaxNumberOfRounds) {
     CommonValues::sCanvasSuddenDeathText = "OK";
-    loadScene(CommonValues::sSceneArray[10]);
+    loadScene(CommonValues::sceneName(scene::kScoreOverview));
   } else if (CommonMethods::markKnockOutSeats()) {
     // The tied seats (mode 3) play this minigame again; this routine decides once more after it.
     CommonValues::sCanvasSuddenDeathText = "K.O. MATCH";
-    loadScene(CommonValues::sSceneArray[static_cast<size_t>(5 + iMinigame)]);
+    loadScene(CommonValues::sceneName(scene::minigame(iMinigame)));
   } else {
     CommonValues::sCanvasSuddenDeathText = "OK";
-    loadScene(CommonValues::sSceneArray[11]);
+    loadScene(CommonValues::sceneName(scene::kVictoryStage));
   }
 }
 

@@ -24,6 +24,8 @@ class AudioManager;
 
 namespace game::frame {
 
+class ArenaPlayerManager;
+
 class MinigameManager : public engine::Component {
  public:
   /// seconds of play; the managers of minigames 1 and 3 take it from the scene data
@@ -32,20 +34,14 @@ class MinigameManager : public engine::Component {
   float timeExit = 3.0f;
   /// the scene's image "MainMenuBar"; fill 0 … 1 shows the hold progress
   engine::Ref<engine::ui::Image> timeExitBar;
-  /// the first component of the scene object "PlayerManager" (the arena's player manager,
-  /// whose type this frame does not know; arenas cast it with playerManager<T>())
-  engine::Ref<engine::Component> oPlayerManagerComp;
+  /// the arena's player manager on the scene object "PlayerManager"
+  engine::Ref<ArenaPlayerManager> oPlayerManagerComp;
   engine::Ref<sound::AudioManager> oAudioManagerComp;
   /// the end routine has been started; never goes back to false in this scene
   bool isCoroutineStarted = false;
 
-  /// Minigame number 1 … 4; its scene is sSceneArray[5 + minigame].
+  /// Minigame number 1 … 4; its scene is scene::minigame(minigame()).
   int minigame() const { return iMinigame; }
-
-  template <class T>
-  T* playerManager() const {
-    return dynamic_cast<T*>(oPlayerManagerComp.get());
-  }
 
   /// The class-wide remaining play time (`time` of the manager's class), seconds;
   /// counts down only in PLAY.
@@ -73,8 +69,8 @@ class MinigameManager : public engine::Component {
   virtual void playGameMusic() = 0;
   virtual void stopGameMusic() = 0;
 
-  /// The sound board, or null (warned once) when the scene has none.
-  sound::AudioManager* audio();
+  /// The sound board, or null (a set-up error) when the scene has none.
+  sound::AudioManager* audio() const { return oAudioManagerComp.get(); }
 
  private:
   void updateExitBar();

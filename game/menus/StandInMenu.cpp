@@ -11,12 +11,12 @@ using game::state::CommonMethods;
 using game::state::CommonValues;
 
 namespace {
-constexpr int kBallArena = 1;  // minigame index; its scene is sSceneArray[5 + 1]
+constexpr int kBallArena = 1;  // minigame number
 }
 
 void StandInMenu::onFirstFrame() {
   fShownAt_ = runtime().time().now();
-  if (auto* board = game::sound::AudioManager::instance()) {
+  if (auto* board = game::sound::AudioManager::of(*this)) {
     if (role == Role::MainMenu) board->startGameMenuMusic();
     else if (!board->startGameMenuMusic2IsRunning()) board->startGameMenuMusic2();
   }
@@ -55,11 +55,11 @@ void StandInMenu::onFrame() {
   for (const auto& row : CommonValues::sControllerDefaultArray) pressed = pressed || input().buttonDown(row[3]);
   if (!pressed) return;
   bLeaving_ = true;
-  if (auto* board = game::sound::AudioManager::instance()) board->playMaskDisapear();
+  if (auto* board = game::sound::AudioManager::of(*this)) board->playMaskDisapear();
   if (role == Role::MainMenu) restartParty();
   CommonValues::iGameIndex = kBallArena;
   CommonValues::setGameLevel(0);
-  loadScene(CommonValues::sSceneArray[static_cast<size_t>(5 + kBallArena)]);
+  loadScene(CommonValues::sceneName(game::state::scene::minigame(kBallArena)));
 }
 
 }  // namespace game::menus

@@ -1,7 +1,7 @@
 #pragma once
 // The score overview's canvas: the round counter (four texts, two facing each long side
 // of the display) and whether the result panel plays. The scene is ready, and the
-// counter shows, once CommonValues::bSceneInfoArray[10] is set: by ClearMask at the end
+// counter shows, once CommonValues::bSceneInfoArray[scene::kScoreOverview] is set: by ClearMask at the end
 // of the result panel, or at once when the overview was resumed from the main menu.
 
 #include "engine/core/Component.h"
@@ -11,9 +11,6 @@
 #include "game/sound/AudioManager.h"
 
 namespace game::score {
-
-/// Index of "6_ScoreOverview" in the scene table; its readiness flag in bSceneInfoArray.
-inline constexpr int kScoreOverviewScene = 10;
 
 class CanvasGameController6 : public engine::Component {
  public:

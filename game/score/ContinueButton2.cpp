@@ -1,6 +1,6 @@
 #include "game/score/ContinueButton2.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuInput.h"
@@ -12,9 +12,7 @@ namespace game::score {
 using state::CommonValues;
 
 void ContinueButton2::onCreate() {
-  oMainMenuButton = find("MainMenuButton");
-  if (!oMainMenuButton)
-    engine::log::warnOnce(object().name() + ".MainMenuButton", object().name() + ": no \"MainMenuButton\"");
+  oMainMenuButton = engine::partnerObject(*this, "MainMenuButton");
 }
 
 void ContinueButton2::onFrame() {
@@ -29,8 +27,8 @@ void ContinueButton2::onFrame() {
 }
 
 void ContinueButton2::ClickButton() {
-  if (!CommonValues::bSceneInfoArray[kScoreOverviewScene] || CommonValues::bPopUpActive) return;
-  loadScene(CommonValues::sSceneArray[5]);
+  if (!CommonValues::bSceneInfoArray[state::scene::kScoreOverview] || CommonValues::bPopUpActive) return;
+  loadScene(CommonValues::sceneName(state::scene::kGameWheel));
 }
 
 }  // namespace game::score

@@ -8,8 +8,8 @@ namespace game::score {
 using state::CommonValues;
 
 void MainMenuButton::ClickButton() {
-  if (!CommonValues::bSceneInfoArray[kScoreOverviewScene] || CommonValues::bPopUpActive) return;
-  loadScene(CommonValues::sSceneArray[0]);
+  if (!CommonValues::bSceneInfoArray[state::scene::kScoreOverview] || CommonValues::bPopUpActive) return;
+  loadScene(CommonValues::sceneName(state::scene::kMainMenu));
 }
 
 }  // namespace game::score

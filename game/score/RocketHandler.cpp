@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
-#include "game/score/SoundBoard.h"
+#include "engine/core/Partners.h"
+#include "game/sound/AudioManager.h"
 
 namespace game::score {
 
 void RocketHandler::onFirstFrame() {
-  oAudioManager = findAudioManager(*this);
+  oAudioManager = sound::AudioManager::of(*this);
   if (oAudioManager) oAudioManager->playFirework();
   // The five waits run side by side, all counted from now.
   startRoutine(StartDelayOne());
@@ -23,8 +23,7 @@ engine::Routine RocketHandler::reveal(float delay, engine::Ref<engine::SceneObje
   if (display)
     display->setActive(true);
   else
-    engine::log::warnOnce(object().name() + ".RocketHandler." + field,
-                          object().name() + ": RocketHandler." + field + " names no firework display");
+    engine::setupError(*this, std::string(field) + " names no firework display");
 }
 
 engine::Routine RocketHandler::StartDelayOne() { return reveal(delayOne, displayOne, "displayOne"); }

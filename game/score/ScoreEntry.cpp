@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
 
@@ -11,10 +11,8 @@ namespace game::score {
 engine::SceneObject* spawnScoreEntry(engine::Component& owner, const engine::TemplateRef& entryTemplate,
                                      const engine::Ref<engine::SceneObject>& spawnPoint, int index,
                                      const ScoreEntryContent& content) {
-  const std::string& who = owner.object().name();
   if (!entryTemplate || !spawnPoint) {
-    engine::log::warnOnce(who + ".entry." + std::to_string(index),
-                          who + ": score entry " + std::to_string(index) + " has no template or spawn point");
+    engine::setupError(owner, "score entry " + std::to_string(index) + " has no template or spawn point");
     return nullptr;
   }
   // Spawned on the spawn point itself, as its child: the entry faces the seat the spawn
@@ -28,13 +26,8 @@ engine::SceneObject* spawnScoreEntry(engine::Component& owner, const engine::Tem
     const std::string* text;
   };
   for (const Line& line : {Line{"PlayerText", &content.sRankLine}, Line{"PlayerScore", &content.sScoreLine}}) {
-    engine::SceneObject* child = entry->findChild(line.child);
-    auto* text = child ? child->get<engine::ui::Text>() : nullptr;
-    if (!text) {
-      engine::log::warnOnce(who + ".entry.text." + line.child,
-                            who + ": score entry template \"" + entryTemplate->name + "\" has no text \"" + line.child + "\"");
-      continue;
-    }
+    auto* text = engine::partnerIn<engine::ui::Text>(owner, *entry, line.child);
+    if (!text) continue;
     text->text = *line.text;
     if (content.bHasColor) text->color = content.color;
     if (content.iFontSize > 0) text->fontSize = content.iFontSize;

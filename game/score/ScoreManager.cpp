@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "game/score/ScoreEntry.h"
 #include "game/score/ScoreRules.h"
 #include "game/state/CommonValues.h"
@@ -13,45 +13,29 @@ using state::CommonValues;
 
 void ScoreManager::onCreate() {
   oActiveScoreArray.assign(static_cast<size_t>(CommonValues::MaxNumberOfPlayers()), nullptr);
-  oVictoryPanelObj = find("VictoryPanel");
-  if (!oVictoryPanelObj) {
-    engine::log::warnOnce(object().name() + ".VictoryPanel", object().name() + ": no \"VictoryPanel\"");
-    return;
-  }
+  oVictoryPanelObj = engine::partnerObject(*this, "VictoryPanel");
+  if (!oVictoryPanelObj) return;
   oVictoryPanelAnimator = oVictoryPanelObj->get<engine::anim::AnimationController>();
-  for (auto [child, text] : {std::pair{"VictoryText", &oVictoryTextComp}, std::pair{"PlayerText", &oVictoryPlayerTextComp}}) {
-    engine::SceneObject* o = oVictoryPanelObj->findChild(child);
-    *text = o ? o->get<engine::ui::Text>() : nullptr;
-    if (!*text)
-      engine::log::warnOnce(object().name() + ".VictoryPanel." + child,
-                            object().name() + ": \"VictoryPanel\" has no text \"" + child + "\"");
-  }
+  oVictoryTextComp = engine::partnerIn<engine::ui::Text>(*this, *oVictoryPanelObj, "VictoryText");
+  oVictoryPlayerTextComp = engine::partnerIn<engine::ui::Text>(*this, *oVictoryPanelObj, "PlayerText");
 }
 
 void ScoreManager::onFirstFrame() {
   const int mode = CommonValues::GameMode();
   if (mode != 1 && mode != 2) return;
-  if (oPlayerScore.empty() || !oPlayerScore[0]) {
-    engine::log::warnOnce(object().name() + ".oPlayerScore", object().name() + ": ScoreManager has no entry template");
-  } else {
+  if (engine::partnerAt(*this, oPlayerScore, 0, "oPlayerScore")) {
     for (int i = 0; i < static_cast<int>(oActiveScoreArray.size()); ++i) {
       const auto content = overviewEntry(i + 1);
       if (!content) continue;
-      const auto spawnPoint = static_cast<size_t>(i) < oPlayerScoreSpawnPointArray.size()
-                                  ? oPlayerScoreSpawnPointArray[static_cast<size_t>(i)]
-                                  : engine::Ref<engine::SceneObject>{};
+      const auto spawnPoint =
+          engine::partnerAt(*this, oPlayerScoreSpawnPointArray, static_cast<size_t>(i), "oPlayerScoreSpawnPointArray");
       engine::SceneObject* entry = spawnScoreEntry(*this, oPlayerScore[0], spawnPoint, i, *content);
       if (!entry) continue;
       oActiveScoreArray[static_cast<size_t>(i)] = entry;
       if (content->animation == ScoreEntryContent::Animation::None) continue;
-      auto* animator = entry->get<engine::anim::AnimationController>();
-      if (!animator) {
-        engine::log::warnOnce(object().name() + ".entry.animator",
-                              object().name() + ": the score entry template has no animation controller");
-        continue;
-      }
-      animator->setTrigger(content->animation == ScoreEntryContent::Animation::Pulsing ? kTriggerPulsing
-                                                                                      : kTriggerShaking);
+      engine::anim::fireTrigger(*this, *entry,
+                                content->animation == ScoreEntryContent::Animation::Pulsing ? kTriggerPulsing
+                                                                                           : kTriggerShaking);
     }
   }
   showResult();

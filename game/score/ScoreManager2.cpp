@@ -1,6 +1,6 @@
 #include "game/score/ScoreManager2.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "game/score/ScoreEntry.h"
 #include "game/state/CommonValues.h"
 
@@ -13,17 +13,13 @@ void ScoreManager2::onCreate() {
 }
 
 void ScoreManager2::onFirstFrame() {
-  if (oPlayerScore.empty()) {
-    engine::log::warnOnce(object().name() + ".oPlayerScore", object().name() + ": ScoreManager2 has no label template");
-    return;
-  }
+  if (!engine::partnerAt(*this, oPlayerScore, 0, "oPlayerScore")) return;
   const int seats = static_cast<int>(oActiveScoreArray.size());
   for (int i = 0; i < seats; ++i) {
     const auto content = victoryLabel(i + 1);
     if (!content) continue;
-    const auto spawnPoint = static_cast<size_t>(i) < oPlayerScoreSpawnPointArray.size()
-                                ? oPlayerScoreSpawnPointArray[static_cast<size_t>(i)]
-                                : engine::Ref<engine::SceneObject>{};
+    const auto spawnPoint =
+        engine::partnerAt(*this, oPlayerScoreSpawnPointArray, static_cast<size_t>(i), "oPlayerScoreSpawnPointArray");
     engine::SceneObject* label = spawnScoreEntry(*this, oPlayerScore[0], spawnPoint, i, *content);
     if (!label) continue;
     oActiveScoreArray[static_cast<size_t>(i)] = label;

@@ -1,6 +1,6 @@
 #include "game/score/ScoreRules.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "game/state/CommonValues.h"
 
 namespace game::score {
@@ -20,9 +20,7 @@ bool isMember(const sPlayer& p) { return p.mode == 1 || p.mode == 3; }
 // warning when the team number names no seat.
 const sPlayer* teamColourSeat(int team, int seat) {
   if (team < 1 || team > state::kSeatCount) {
-    engine::log::warnOnce("ScoreRules.team." + std::to_string(seat),
-                          "score entry of seat " + std::to_string(seat) + ": team " + std::to_string(team) +
-                              " has no colour seat");
+    engine::setupError("score entry of seat " + std::to_string(seat), "team " + std::to_string(team) + " has no colour seat");
     return nullptr;
   }
   return &CommonValues::PlayerParameterArray[static_cast<size_t>(team - 1)];
@@ -130,8 +128,7 @@ FigurePlan planVictoryFigures() {
       // Podium: a seat's own material; a team's is that of the seat numbered like it.
       const int material = single ? i : p.team - 1;
       if (material < 0 || material >= kFigures) {
-        engine::log::warnOnce("VictoryManager.team." + std::to_string(i + 1),
-                              "VictoryManager: seat " + std::to_string(i + 1) + " has no team material");
+        engine::setupError("VictoryManager", "seat " + std::to_string(i + 1) + " has no team material");
         continue;
       }
       plan.material[static_cast<size_t>(figure)] = material;

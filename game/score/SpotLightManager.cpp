@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Time.h"
 
 namespace game::score {
@@ -10,11 +10,8 @@ namespace game::score {
 void SpotLightManager::onFirstFrame() {
   spotLights.clear();
   for (int k = 1; k <= kSpotLightCount; ++k) {
-    const std::string name = "SpotLight" + std::to_string(k);
-    if (engine::SceneObject* o = object().findChild(name))
+    if (engine::SceneObject* o = engine::partnerChild(*this, object(), "SpotLight" + std::to_string(k)))
       spotLights.emplace_back(o);
-    else
-      engine::log::warnOnce(object().name() + "." + name, object().name() + ": no child \"" + name + "\"");
   }
 }
 

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/score/ScoreRules.h"
-#include "game/score/SoundBoard.h"
 #include "game/state/CommonValues.h"
 
 namespace game::score {
@@ -15,17 +14,10 @@ namespace game::score {
 using state::CommonValues;
 
 void VictoryManager::onFirstFrame() {
-  oAudioManager = findAudioManager(*this);
-  if (engine::SceneObject* o = find("ScoreManager")) ScoreManager = o->get<ScoreManager2>();
-  if (!ScoreManager)
-    engine::log::warnOnce(object().name() + ".ScoreManager", object().name() + ": no ScoreManager2 on \"ScoreManager\"");
+  oAudioManager = sound::AudioManager::of(*this);
+  ScoreManager = engine::partner<ScoreManager2>(*this, "ScoreManager");
   Player.clear();
-  for (int k = 1; k <= kFigureCount; ++k) {
-    const std::string name = "Player" + std::to_string(k);
-    engine::SceneObject* figure = find(name);
-    if (!figure) engine::log::warnOnce(object().name() + "." + name, object().name() + ": no figure \"" + name + "\"");
-    Player.emplace_back(figure);
-  }
+  for (int k = 1; k <= kFigureCount; ++k) Player.emplace_back(engine::partnerObject(*this, "Player" + std::to_string(k)));
 
   const FigurePlan plan = planVictoryFigures();
   if (plan.bHideThirdPlace && Player[2]) Player[2]->setActive(false);
@@ -39,23 +31,15 @@ void VictoryManager::onFirstFrame() {
 void VictoryManager::dressFigure(int figure, int material) {
   engine::SceneObject* f = Player[static_cast<size_t>(figure)].get();
   if (!f) return;
-  engine::SceneObject* body = f->findChild("body");
-  auto* renderer = body ? body->get<engine::MeshRenderer>() : nullptr;
-  if (!renderer || material >= static_cast<int>(PlayerMaterial.size()) || !PlayerMaterial[static_cast<size_t>(material)]) {
-    engine::log::warnOnce(object().name() + ".dress." + f->name(),
-                          object().name() + ": cannot dress \"" + f->name() + "\" (body renderer or material " +
-                              std::to_string(material) + " missing)");
-    return;
-  }
-  renderer->setSharedMaterial(PlayerMaterial[static_cast<size_t>(material)]);
+  auto* renderer = engine::partnerIn<engine::MeshRenderer>(*this, *f, "body");
+  const engine::MaterialPtr dress =
+      material >= 0 ? engine::partnerAt(*this, PlayerMaterial, static_cast<size_t>(material), "PlayerMaterial") : nullptr;
+  if (renderer && dress) renderer->setSharedMaterial(dress);
 }
 
 void VictoryManager::showPanel(int item, bool active) {
-  if (item < static_cast<int>(CanvasObjectArray.size()) && CanvasObjectArray[static_cast<size_t>(item)])
-    CanvasObjectArray[static_cast<size_t>(item)]->setActive(active);
-  else
-    engine::log::warnOnce(object().name() + ".panel." + std::to_string(item),
-                          object().name() + ": closing panel item " + std::to_string(item) + " is missing");
+  if (auto panel = engine::partnerAt(*this, CanvasObjectArray, static_cast<size_t>(item), "CanvasObjectArray"))
+    panel->setActive(active);
 }
 
 void VictoryManager::onFrame() {
@@ -87,7 +71,7 @@ engine::Routine VictoryManager::delayedSceneChange() {
     oAudioManager->stopVictoryMusic();
     oAudioManager->stopFirework();
   }
-  loadScene(CommonValues::sSceneArray[0]);
+  loadScene(CommonValues::sceneName(state::scene::kMainMenu));
 }
 
 }  // namespace game::score

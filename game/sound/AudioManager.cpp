@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "game/state/CommonValues.h"
 
@@ -35,6 +35,8 @@ AudioManager& AudioManager::addTo(engine::SceneObject& obj) {
 
 AudioManager* AudioManager::instance() { return survivor_.get(); }
 
+AudioManager* AudioManager::of(const engine::Component& who) { return engine::partner<AudioManager>(who, "AudioManager"); }
+
 void AudioManager::onCreate() {
   if (CommonValues::bCreateAudioManagerOnce) {
     // Another sound board runs; this copy leaves before anyone can find it.
@@ -48,9 +50,8 @@ void AudioManager::onCreate() {
 
   for (engine::SoundSource* s : object().getAll<engine::SoundSource>()) AudioSourceArray.emplace_back(s);
   if (static_cast<int>(AudioSourceArray.size()) < kCueCount)
-    engine::log::warnOnce("AudioManager.sources." + object().name(),
-                          "AudioManager on '" + object().name() + "' has " + std::to_string(AudioSourceArray.size()) +
-                              " sound sources, " + std::to_string(kCueCount) + " expected; the missing cues stay silent");
+    engine::setupError(*this, std::to_string(AudioSourceArray.size()) + " sound sources, " + std::to_string(kCueCount) +
+                                  " expected; the missing cues stay silent");
 
   engine::Ref<engine::SoundSource>* const cues[kCueCount] = {
       &GameMenuMusic, &GameInfoDisapear, &GameMusic1,    &GameOver1,    &Damage1,           &Hit1,

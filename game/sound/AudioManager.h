@@ -32,6 +32,10 @@ class AudioManager : public engine::Component {
   static AudioManager& addTo(engine::SceneObject& obj);
   /// The surviving sound board of this run, or null before the first one was created.
   static AudioManager* instance();
+  /// How every component reaches the sound board: the one on the object "AudioManager"
+  /// (the survivor, kept across loads, is found there from every scene); null with one
+  /// set-up error naming `who` when the scene data has none.
+  static AudioManager* of(const engine::Component& who);
 
   void onCreate() override;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/state/CommonValues.h"
@@ -254,8 +254,7 @@ bool CommonMethods::isPointInPolygon(engine::Vec3 point, const std::vector<engin
 engine::Vec3 CommonMethods::rotateMovementAccordingToPlayerPerspective(int i_player_index, engine::Vec3 o_movement_vec,
                                                                        engine::Vec3 o_rotation_vec) {
   if (i_player_index < 1 || i_player_index > kSeatCount) {
-    engine::log::warnOnce("CommonMethods.rotate." + std::to_string(i_player_index),
-                          "rotateMovementAccordingToPlayerPerspective: no seat " + std::to_string(i_player_index));
+    engine::setupError("rotateMovementAccordingToPlayerPerspective", "no seat " + std::to_string(i_player_index));
     return o_movement_vec;
   }
   if (glm::length(o_rotation_vec) == 0.0f) return o_movement_vec;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 
 namespace game::state {
 
@@ -32,8 +32,7 @@ const char* CommonValues::stateName(State state) {
 
 sPlayer* CommonValues::player(int seat) {
   if (seat < 1 || seat > kSeatCount) {
-    engine::log::warnOnce("CommonValues.seat." + std::to_string(seat),
-                          "CommonValues: no seat " + std::to_string(seat) + " (seats are 1 to 8)");
+    engine::setupError("CommonValues", "no seat " + std::to_string(seat) + " (seats are 1 to 8)");
     return nullptr;
   }
   return &f_.PlayerParameterArray[static_cast<size_t>(seat - 1)];

@@ -27,6 +27,20 @@ inline constexpr int kTeamCount = 4;   ///< teams 1 … 4, record index team −
 inline constexpr int kSceneCount = 12;
 inline constexpr int kControllerColumns = 4;
 
+/// Build indices of the scene table sSceneArray (and of bSceneInfoArray).
+namespace scene {
+inline constexpr int kMainMenu = 0;
+inline constexpr int kModeMenu = 1;
+inline constexpr int kSingleMenu = 2;
+inline constexpr int kTeamMenu = 3;
+inline constexpr int kRoundsMenu = 4;  ///< "4_GameMenu1"
+inline constexpr int kGameWheel = 5;   ///< "4_GameMenu2"
+inline constexpr int kScoreOverview = 10;
+inline constexpr int kVictoryStage = 11;
+/// Minigame k (1 … 4).
+constexpr int minigame(int k) { return 5 + k; }
+}  // namespace scene
+
 /// One seat. A value record: copying it copies the values.
 struct sPlayer {
   int index = 0;                 ///< seat number 1 … 8 (set when a new party starts)
@@ -148,6 +162,8 @@ class CommonValues {
   static inline std::array<float, kSeatCount>& fPlayerViewpointArray2 = f_.fPlayerViewpointArray2;
   /// Scene names by build index; minigame k (1 … 4) is index 5 + k.
   static inline std::array<std::string, kSceneCount>& sSceneArray = f_.sSceneArray;
+  /// The name of scene index `index` (scene::kMainMenu …, scene::minigame(k)).
+  static const std::string& sceneName(int index) { return sSceneArray.at(static_cast<size_t>(index)); }
   /// Per scene index: its information panel was seen in this run (or panels are off).
   static inline std::array<bool, kSceneCount>& bSceneInfoArray = f_.bSceneInfoArray;
   static inline std::string& sLastScene = f_.sLastScene;

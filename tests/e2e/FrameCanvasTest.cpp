@@ -12,6 +12,7 @@
 #include "game/sound/AudioManager.h"
 #include "game/state/CommonMethods.h"
 #include "game/state/CommonValues.h"
+#include "tests/game/PartyFixture.h"
 #include "tests/testkit/TestRuntime.h"
 
 namespace {
@@ -20,14 +21,6 @@ using engine::InputControl;
 using game::state::CommonMethods;
 using game::state::CommonValues;
 using game::state::State;
-
-// Seats every member on the first frame and spawns nothing.
-class SeatingOnly : public engine::Component {
- public:
-  void onFirstFrame() override {
-    for (auto& p : CommonValues::PlayerParameterArray) p.state = (p.mode == 1 || p.mode == 3) ? 1 : 0;
-  }
-};
 
 class FrameCanvasTest : public testkit::RuntimeTest {
  protected:
@@ -46,7 +39,7 @@ class FrameCanvasTest : public testkit::RuntimeTest {
   }
   void load() {
     loadScene("5_Minigame3", [](engine::Runtime& r) {
-      r.createObject("PlayerManager").add<SeatingOnly>();
+      r.createObject("PlayerManager").add<gametest::SeatingPlayerManager>();
       content::minigame::MinigamePanel panel{{"TANKS", {"Drive and shoot.", "Last tank wins."}},
                                              {"PANZER", {"Fahre und schieße.", "Der letzte Panzer gewinnt."}}};
       content::minigame::buildMinigameFrame<game::frame::GameManager3>(r, 3, panel).timeLimit = 60.0f;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/frame/ArenaPlayerManager.h"
 #include "game/state/CommonMethods.h"
 #include "game/state/CommonValues.h"
 
@@ -28,5 +29,17 @@ inline void seatParty(int mode, const std::vector<int>& seats, const std::vector
   CommonMethods::countNumberOfPlayer();
   CommonMethods::countNumberOfTeams();
 }
+
+/// An arena player manager that seats the party by the arenas' own rules (seat refresh,
+/// participation test) on its first frame and spawns nothing, for frame tests that
+/// eliminate seats by hand.
+class SeatingPlayerManager : public game::frame::ArenaPlayerManager {
+ public:
+  void onFirstFrame() override {
+    refreshSeats();
+    for (int i = 0; i < seatSlots(); ++i)
+      if (takesPart(i)) seatPlayer(i);
+  }
+};
 
 }  // namespace gametest

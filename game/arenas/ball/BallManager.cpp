@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "game/arenas/ball/BallMovement.h"
 #include "game/state/CommonMethods.h"
@@ -43,13 +43,10 @@ void BallManager::addBall(int ball_id) {
   // With no seat in play there is nowhere to serve from: no ball, and the count stays.
   engine::SceneObject* area = findServingArea();
   if (!area) {
-    engine::log::warnOnce("BallManager.serve", "BallManager on '" + object().name() + "': no seat in play to serve from");
+    engine::setupError(*this, "no seat in play to serve from");
     return;
   }
-  if (oBallArray.empty() || !oBallArray[0]) {
-    engine::log::warnOnce("BallManager.template", "BallManager on '" + object().name() + "': no ball template");
-    return;
-  }
+  if (!engine::partnerAt(*this, oBallArray, 0, "oBallArray")) return;
   oAreaObj = area;
   // A number that is out of range or still taken would lose a live ball; take the lowest
   // free number instead (only reachable after a serve failed for want of a seat in play).

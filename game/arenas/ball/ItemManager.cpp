@@ -1,6 +1,6 @@
 #include "game/arenas/ball/ItemManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "game/arenas/ball/BallManager.h"
 #include "game/arenas/ball/PlayerManager.h"
@@ -21,15 +21,11 @@ constexpr float kPickUpReach = 1.0f;  // half the side of the pick-up square
 void ItemManager::onFirstFrame() {
   fTimer = CommonValues::CreateItemTimer();
   oActiveItemArray.assign(static_cast<size_t>(std::max(0, CommonValues::MaxNumberOfItems())), {});
-  oBallManagerObj = find("BallManager");
-  oBallManagerComp = oBallManagerObj ? oBallManagerObj->get<BallManager>() : nullptr;
-  oPlayerManager = find("PlayerManager");
-  oPlayerManagerComp = oPlayerManager ? oPlayerManager->get<PlayerManager>() : nullptr;
-  oAreaObj = find("AreaItem");
-  for (const char* name : {"BallManager", "PlayerManager", "AreaItem"})
-    if (!find(name))
-      engine::log::warnOnce(std::string("ItemManager.find.") + name,
-                            "ItemManager on '" + object().name() + "': no object '" + name + "'");
+  oBallManagerObj = engine::partnerObject(*this, "BallManager");
+  oBallManagerComp = oBallManagerObj ? engine::partnerOn<BallManager>(*this, *oBallManagerObj) : nullptr;
+  oPlayerManager = engine::partnerObject(*this, "PlayerManager");
+  oPlayerManagerComp = oPlayerManager ? engine::partnerOn<PlayerManager>(*this, *oPlayerManager) : nullptr;
+  oAreaObj = engine::partnerObject(*this, "AreaItem");
   addItem();
 }
 
@@ -55,9 +51,8 @@ void ItemManager::addItem() {
     const engine::Vec3 at = CommonMethods::createRandomPositionInArea(oAreaObj->transform().position(), kItemSpread);
     const int kind = random().range(0, CommonValues::MaxNumberOfItems());
     const size_t k = static_cast<size_t>(kind);
-    if (k >= oItemArray.size() || !oItemArray[k] || k >= sItemNameArray.size()) {
-      engine::log::warnOnce("ItemManager.template." + std::to_string(kind),
-                            "ItemManager on '" + object().name() + "': no template for item kind " + std::to_string(kind));
+    if (!engine::partnerAt(*this, oItemArray, k, "oItemArray") || k >= sItemNameArray.size()) {
+      if (oItemArray.size() > k) engine::setupError(*this, "no entry " + std::to_string(k) + " in sItemNameArray");
       CommonValues::setNumberOfItems(CommonValues::NumberOfItems() - 1);
       return;
     }

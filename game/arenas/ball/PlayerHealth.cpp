@@ -1,6 +1,6 @@
 #include "game/arenas/ball/PlayerHealth.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collision.h"
 #include "game/arenas/ball/PlayerManager.h"
@@ -21,13 +21,11 @@ constexpr float kEliminatedAt = 10.0f;   // x scale at which the seat is out (th
 }  // namespace
 
 void PlayerHealth::onCreate() {
-  oPlayerManagerObj = find("PlayerManager");
-  oPlayerManagerComp = oPlayerManagerObj ? oPlayerManagerObj->get<PlayerManager>() : nullptr;
-  oAudioManagerObj = find("AudioManager");
-  oAudioManagerComp = oAudioManagerObj ? oAudioManagerObj->get<sound::AudioManager>() : nullptr;
+  oPlayerManagerObj = engine::partnerObject(*this, "PlayerManager");
+  oPlayerManagerComp = oPlayerManagerObj ? engine::partnerOn<PlayerManager>(*this, *oPlayerManagerObj) : nullptr;
+  oAudioManagerComp = sound::AudioManager::of(*this);
+  oAudioManagerObj = oAudioManagerComp ? &oAudioManagerComp->object() : nullptr;
   iPlayerIndex = PlayerMovement::lastDigit(object().name());
-  if (!oPlayerManagerComp)
-    engine::log::warnOnce("PlayerHealth.manager", "PlayerHealth on '" + object().name() + "': no PlayerManager");
 }
 
 engine::SceneObject* PlayerHealth::findSeatClone(bool paddle) const {
@@ -52,9 +50,7 @@ void PlayerHealth::TakeDamage() {
   if (engine::SceneObject* display = oHealthObj.get())
     display->transform().setLocalScale(oHealthVector);
   else
-    engine::log::warnOnce("PlayerHealth.display." + object().name(),
-                          "PlayerHealth on '" + object().name() + "': no damage display for seat " +
-                              std::to_string(iPlayerIndex));
+    engine::setupError(*this, "no damage display for seat " + std::to_string(iPlayerIndex));
   if (auto* audio = oAudioManagerComp.get()) audio->playSoundHurt1();
   const auto* p = CommonValues::player(iPlayerIndex);
   if (oHealthVector.x >= kEliminatedAt && p && p->state != 0) {

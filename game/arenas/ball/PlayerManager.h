@@ -18,6 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Material.h"
+#include "game/frame/ArenaPlayerManager.h"
 
 namespace engine::ui {
 class Image;
@@ -28,7 +29,7 @@ namespace game::ball {
 class PlayerMovement;
 class PlayerHealth;
 
-class PlayerManager : public engine::Component {
+class PlayerManager : public game::frame::ArenaPlayerManager {
  public:
   // --- scene data ---
   /// paddle template per seat
@@ -51,7 +52,7 @@ class PlayerManager : public engine::Component {
   std::vector<engine::Ref<engine::SceneObject>> oPlayerColorArray;
 
   // --- spawned per seat (MaxNumberOfPlayers entries, empty where a seat has none) ---
-  std::vector<engine::Ref<engine::SceneObject>> oActivePlayerArray;
+  // oActivePlayerArray (the paddles) comes with ArenaPlayerManager.
   std::vector<engine::Ref<engine::SceneObject>> oActivePlayerWallArray;
   std::vector<engine::Ref<PlayerMovement>> oActivePlayerMovementCompArray;
   std::vector<engine::Ref<PlayerHealth>> oActivePlayerHealthCompArray;
@@ -64,22 +65,12 @@ class PlayerManager : public engine::Component {
   /// A closed wall for every seat that sits out this game.
   void addInactivePlayer();
 
-  const std::vector<engine::Ref<engine::SceneObject>>& getActivePlayerArray() const { return oActivePlayerArray; }
   const std::vector<engine::Ref<PlayerHealth>>& getActivePlayerHealthCompArray() const {
     return oActivePlayerHealthCompArray;
   }
 
-  /// The participation test: mode 3, or mode 1 while rounds remain.
-  static bool takesPart(int seatIndex);
   /// Seats that sit out get a closed wall: mode 0 while rounds remain, mode 0 or 1 after.
   static bool getsClosedWall(int seatIndex);
-
- private:
-  void refreshSeats();
-  /// Spawns template `t` at placement `at`; null (warned once) when either is missing.
-  engine::SceneObject* spawnAt(const std::vector<engine::TemplateRef>& templates, size_t index,
-                               const std::vector<engine::Ref<engine::SceneObject>>& placements, size_t seatIndex,
-                               const char* what);
 };
 
 }  // namespace game::ball

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/core/Log.h"
+#include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,14 +24,9 @@ int PlayerMovement::lastDigit(const std::string& name) {
 }
 
 void PlayerMovement::onCreate() {
-  oPlayerManagerObj = find("PlayerManager");
-  oPlayerManagerComp = oPlayerManagerObj ? oPlayerManagerObj->get<PlayerManager>() : nullptr;
-  oPlayerRigidbody = object().get<engine::RigidBody>();
-  if (!oPlayerManagerComp)
-    engine::log::warnOnce("PlayerMovement.manager", "PlayerMovement on '" + object().name() + "': no PlayerManager");
-  if (!oPlayerRigidbody)
-    engine::log::warnOnce("PlayerMovement.body." + object().name(),
-                          "PlayerMovement on '" + object().name() + "': no RigidBody");
+  oPlayerManagerObj = engine::partnerObject(*this, "PlayerManager");
+  oPlayerManagerComp = oPlayerManagerObj ? engine::partnerOn<PlayerManager>(*this, *oPlayerManagerObj) : nullptr;
+  oPlayerRigidbody = engine::partnerOn<engine::RigidBody>(*this, object());
 
   iPlayerIndex = lastDigit(object().name());
   if (iPlayerIndex >= 1 && iPlayerIndex <= game::state::kSeatCount) {
@@ -40,11 +35,11 @@ void PlayerMovement::onCreate() {
   }
 
   const std::string areaName = "AreaPlayer" + std::to_string(iPlayerIndex - 1);
-  oAreaObj = find(areaName);
-  const auto* mesh = oAreaObj ? oAreaObj->get<engine::MeshRenderer>() : nullptr;
-  if (!mesh || !mesh->mesh) {
-    engine::log::warnOnce("PlayerMovement.area." + areaName,
-                          "PlayerMovement on '" + object().name() + "': no movement area '" + areaName + "' with a mesh");
+  oAreaObj = engine::partnerObject(*this, areaName);
+  const auto* mesh = oAreaObj ? engine::partnerOn<engine::MeshRenderer>(*this, *oAreaObj) : nullptr;
+  if (!mesh) return;
+  if (!mesh->mesh) {
+    engine::setupError(*this, "the movement area \"" + areaName + "\" has no mesh");
     return;
   }
   oAreaArray = mesh->worldVertices();
@@ -54,15 +49,11 @@ void PlayerMovement::onPhysicsStep() {
   // Back to the spawn point when something pushed the paddle out of its area.
   if (!CommonMethods::isPointInPolygon(transform().position(), oAreaArray)) {
     engine::SceneObject* spawnPoint = nullptr;
-    if (PlayerManager* m = oPlayerManagerComp.get()) {
-      const size_t s = static_cast<size_t>(iPlayerIndex - 1);
-      if (iPlayerIndex >= 1 && s < m->oPlayerSpawnPointArray.size()) spawnPoint = m->oPlayerSpawnPointArray[s].get();
-    }
-    if (spawnPoint)
-      transform().setPosition(spawnPoint->transform().position());
-    else
-      engine::log::warnOnce("PlayerMovement.spawn." + object().name(),
-                            "PlayerMovement on '" + object().name() + "': no spawn point to return to");
+    if (PlayerManager* m = oPlayerManagerComp.get(); m && iPlayerIndex >= 1)
+      spawnPoint = engine::partnerAt(*this, m->oPlayerSpawnPointArray, static_cast<size_t>(iPlayerIndex - 1),
+                                     "the paddle placements")
+                       .get();
+    if (spawnPoint) transform().setPosition(spawnPoint->transform().position());
   }
   if (sButtonHorizontal.empty() || sButtonVertical.empty()) return;
   const float h = CommonMethods::roundStick(input().axis(sButtonHorizontal));

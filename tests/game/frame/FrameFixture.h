@@ -24,20 +24,9 @@ using game::state::CommonMethods;
 using game::state::CommonValues;
 using game::state::State;
 
-/// Seats the party on its first frame (participation test: mode 3, or mode 1 while rounds
-/// remain) and eliminates seats when the test asks.
-class FixturePlayerManager : public engine::Component {
+/// Seats the party by the arenas' rules and lets the test eliminate seats.
+class FixturePlayerManager : public gametest::SeatingPlayerManager {
  public:
-  void onFirstFrame() override {
-    for (auto& t : CommonValues::TeamParameterArray) t.active_member = 0;
-    for (auto& p : CommonValues::PlayerParameterArray) {
-      p.state = 0;
-      const bool plays = p.mode == 3 || (p.mode == 1 && CommonValues::iNumberOfRounds < CommonValues::iMaxNumberOfRounds);
-      if (!plays) continue;
-      p.state = 1;
-      if (auto* t = CommonValues::teamRecord(p.team)) ++t->active_member;
-    }
-  }
   static void eliminate(int seat) { CommonMethods::recordPlayerDeath(seat); }
 };
 

@@ -123,7 +123,7 @@ class ScoreOverviewTest : public ScoreTest {
   }
   std::string state(int seat) { return entry(seat)->get<AnimationController>()->currentStateName(); }
   bool click(const char* button) { return rt().find(button)->get<engine::ui::Button>()->click(); }
-  bool ready() const { return CommonValues::bSceneInfoArray[game::score::kScoreOverviewScene]; }
+  bool ready() const { return CommonValues::bSceneInfoArray[game::state::scene::kScoreOverview]; }
 };
 
 TEST_F(ScoreOverviewTest, EntriesStandAtTheirSeatsWithRankAnimations) {
