@@ -132,7 +132,7 @@ void buildMinigame3(engine::Runtime& rt) {
     const std::string n = std::to_string(s);
     {
       auto& p = rt.createObject("TankSpawnPoint" + n);
-      p.transform().setPositionAndRotation(spawnPoint(s), seatRotation(s));
+      p.transform().setPositionAndRotation(spawnPoint(s) + Vec3(0, tank::kTankRestHeight, 0), seatRotation(s));
       pm.oPlayerSpawnPointArray.emplace_back(&p);
     }
     // Colour sample: a chip in the seat's colour with its name, at the seat's edge, facing it.

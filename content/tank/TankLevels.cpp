@@ -208,7 +208,7 @@ void addPool(engine::Runtime& rt, SceneObject& parent, bool lava, int row, int c
   const float h = kGroundDepth + kPoolSurface;
   pool.transform().setLocalPosition(cellCentre(row, col) + Vec3(0, kPoolSurface - h * 0.5f, 0));
   pool.add<engine::BoxCollider>(Vec3(kCellSize, h, kCellSize));
-  auto m = lava ? glowing(lv.lava, 1.1f, "Lava") : glowing(lv.water, 0.25f, "Water");
+  auto m = lava ? glowing(lv.lava, 0.55f, "Lava") : glowing(lv.water, 0.2f, "Water");
   if (!lava) m->transparent = false;  // seen from above it reads as deep water
   pool.add<MeshRenderer>(Mesh::box(Vec3(kCellSize, h, kCellSize)), m).castShadows = false;
   if (!lava) return;

@@ -43,6 +43,7 @@ using namespace game::tank::Complete;
 constexpr float kTankScale = 1.2f;            // every part below is in the tank's own units
 constexpr float kTankMass = 4.0f;             // kg: a point-blank blast shoves it about 5 units per second
 constexpr Vec3 kBodySize{1.9f, 1.3f, 2.3f};   // the one collider, over hull, tracks and turret
+constexpr float kBodyCentre = kBodySize.y * 0.5f;  // the body's origin (its centre of mass) above the ground
 constexpr float kTurretY = 1.12f;
 constexpr float kCanvasUnit = 0.01f;          // world units per canvas unit of the tank's boards
 
@@ -152,7 +153,7 @@ engine::ParticleEffect& dust(engine::Runtime& rt, SceneObject& parent, const std
   auto& fx = o.add<engine::ParticleEffect>();
   fx.playOnAwake = false;
   fx.looping = true;
-  fx.rate = 7.0f;
+  fx.rate = 5.0f;
   fx.lifetime = 0.7f;
   fx.speed = 0.8f;
   fx.coneAngle = 30.0f;
@@ -167,13 +168,16 @@ engine::ParticleEffect& dust(engine::Runtime& rt, SceneObject& parent, const std
 }  // namespace
 
 engine::TemplateRef shellTemplate(std::uint32_t tankMask) {
-  return engine::makeTemplate("Shell", [tankMask](SceneObject& root) {
+  // Made once and shared by every shell fired.
+  const engine::MeshPtr mesh = Mesh::capsule(0.16f, 0.6f, 10, 4);
+  const MaterialPtr material = tinted({0.95f, 0.75f, 0.3f, 1}, 0.8f, "Shell");
+  return engine::makeTemplate("Shell", [tankMask, mesh, material](SceneObject& root) {
     engine::Runtime& rt = root.runtime();
     root.setLayer(kShellLayer);
     auto& body = root.add<engine::RigidBody>();
     body.setMass(0.2f);
     root.add<engine::SphereCollider>(0.22f).setTrigger(true);
-    root.add<MeshRenderer>(Mesh::capsule(0.16f, 0.6f), tinted({0.95f, 0.75f, 0.3f, 1}, 0.8f, "Shell")).castShadows = false;
+    root.add<MeshRenderer>(mesh, material).castShadows = false;
     auto& shell = root.add<ShellExplosion>();
     shell.m_TankMask = tankMask;
     // The burst, detached from the shell when it goes off.
@@ -183,9 +187,9 @@ engine::TemplateRef shellTemplate(std::uint32_t tankMask) {
     fx.looping = false;
     fx.duration = 1.2f;
     fx.rate = 0.0f;
-    fx.bursts = {{0.0f, 40}, {0.05f, 20}};
-    fx.lifetime = 0.55f;
-    fx.lifetimeJitter = 0.2f;
+    fx.bursts = {{0.0f, 28}, {0.05f, 12}};
+    fx.lifetime = 0.5f;
+    fx.lifetimeJitter = 0.15f;
     fx.speed = 7.0f;
     fx.speedJitter = 3.0f;
     fx.coneAngle = 80.0f;
@@ -195,7 +199,7 @@ engine::TemplateRef shellTemplate(std::uint32_t tankMask) {
     fx.endColor = {0.8f, 0.2f, 0.05f, 0.0f};
     fx.drag = 3.0f;
     fx.additive = true;
-    fx.maxParticles = 80;
+    fx.maxParticles = 48;
     shell.m_ExplosionParticles = &fx;
     shell.m_ExplosionAudio = &fxObj.add<engine::SoundSource>(look::shellExplosionClip(), 0.7f);
     shell.m_ExplosionAudio->setSpatial(true);
@@ -255,10 +259,11 @@ engine::TemplateRef tankTemplate(int seat, const engine::TemplateRef& shell, con
     body.setMass(kTankMass);
     body.setAngularDrag(2.0f);
     body.setConstraints(engine::Lock::RotationX | engine::Lock::RotationZ);
-    root.add<engine::BoxCollider>(kBodySize).setCenter({0, kBodySize.y * 0.5f, 0});
+    root.add<engine::BoxCollider>(kBodySize);
 
     // Looks: hull and turret in the seat's colour (the team's in team mode), dark tracks.
     auto& renderers = rt.createObject("TankRenderers", &root);
+    renderers.transform().setLocalPosition({0, -kBodyCentre, 0});
     {
       auto& bottom = rt.createObject("TankBottom", &renderers);
       auto hull = Mesh::merge({{Mesh::roundedBox({1.45f, 0.5f, 2.1f}, 0.12f), placed({0, 0.62f, 0})},
@@ -277,7 +282,7 @@ engine::TemplateRef tankTemplate(int seat, const engine::TemplateRef& shell, con
     }
     // The muzzle at the barrel's end, tilted up so shells fly in an arc.
     auto& muzzle = rt.createObject("FireTransform", &root);
-    muzzle.transform().setLocalPosition({0, kTurretY + 0.1f, 1.75f});
+    muzzle.transform().setLocalPosition({0, kTurretY + 0.1f - kBodyCentre, 1.75f});
     muzzle.transform().setLocalRotation(engine::fromEuler({-8, 0, 0}));
 
     // Sounds: engine (idling from the start), charging, firing.
@@ -286,18 +291,18 @@ engine::TemplateRef tankTemplate(int seat, const engine::TemplateRef& shell, con
     root.add<engine::SoundSource>(look::tankChargingClip(), 0.35f).setSpatial(true);
     root.add<engine::SoundSource>(look::tankFiringClip(), 0.6f).setSpatial(true);
 
-    dust(rt, root, "DustLeft", {-0.78f, 0.1f, -1.2f});
-    dust(rt, root, "DustRight", {0.78f, 0.1f, -1.2f});
+    dust(rt, root, "DustLeft", {-0.78f, 0.1f - kBodyCentre, -1.2f});
+    dust(rt, root, "DustRight", {0.78f, 0.1f - kBodyCentre, -1.2f});
 
     // The health ring, flat around the tank; it keeps its turn while the tank turns.
     auto& ringRoot = rt.createObject("HealthRing", &root);
     ringRoot.add<UIDirectionControl>();
-    auto& ringCanvas = flatCanvas(rt, ringRoot, "HealthCanvas", {0, 0.06f, 0}, {380, 380}, {0.5f, 0.5f});
+    auto& ringCanvas = flatCanvas(rt, ringRoot, "HealthCanvas", {0, 0.06f - kBodyCentre, 0}, {380, 380}, {0.5f, 0.5f});
     ui::Image* healthFill = nullptr;
     auto& healthSlider = revealSlider(rt, ringCanvas, "HealthSlider", 0.0f, 100.0f, ringSprite(),
                                       ui::FillMethod::Radial, {0.0f, 0.0f, 0.0f, 0.45f}, {0, 1, 0, 1}, &healthFill);
     // The aim arrow in front of the tank, growing with the charge.
-    auto& aimCanvas = flatCanvas(rt, root, "AimCanvas", {0, 0.07f, 1.3f}, {70, 330}, {0.5f, 0.0f});
+    auto& aimCanvas = flatCanvas(rt, root, "AimCanvas", {0, 0.07f - kBodyCentre, 1.3f}, {70, 330}, {0.5f, 0.0f});
     ui::Image* aimFill = nullptr;
     auto& aimSlider = revealSlider(rt, aimCanvas, "AimSlider", 15.0f, 30.0f, arrowSprite(), ui::FillMethod::Vertical,
                                    {0, 0, 0, 0}, {1.0f, 0.9f, 0.35f, 0.95f}, &aimFill);

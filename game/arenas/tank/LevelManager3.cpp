@@ -29,7 +29,7 @@ engine::SceneObject* LevelManager3::spawnLevelPart(const std::vector<engine::Tem
   engine::SceneObject* place = at.get();
   if (!place) engine::setupError(*this, std::string("no placement for the level ") + what);
   if (!t || !place) return nullptr;
-  // The template's own rotation: the builder turns its root if it wants to.
+  // The template's own rotation: a template root is built unturned (its parts carry any turn).
   return spawn(*t, place->transform().position() + shift, engine::identityRotation());
 }
 

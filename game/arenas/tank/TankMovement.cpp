@@ -71,7 +71,8 @@ void TankMovement::EngineAudio() {
 
 void TankMovement::Move() {
   engine::RigidBody* body = m_Rigidbody.get();
-  if (!body) return;
+  // No input, no move: a body that is not moved by hand may come to rest and sleep.
+  if (!body || m_MovementInputValue == 0.0f) return;
   const engine::Vec3 forward = body->rotation() * engine::Vec3(0.0f, 0.0f, 1.0f);
   const float distance = m_MovementInputValue * m_Speed * static_cast<float>(time().physicsStep);
   body->movePosition(body->position() + forward * distance);
@@ -79,7 +80,7 @@ void TankMovement::Move() {
 
 void TankMovement::Turn() {
   engine::RigidBody* body = m_Rigidbody.get();
-  if (!body) return;
+  if (!body || m_TurnInputValue == 0.0f) return;
   const float degrees = m_TurnInputValue * m_TurnSpeed * static_cast<float>(time().physicsStep);
   body->moveRotation(body->rotation() * engine::fromEuler({0.0f, degrees, 0.0f}));
 }
