@@ -295,7 +295,7 @@ engine::TemplateRef levelBackgroundTemplate(int l) {
   return engine::makeTemplate(std::string("Background") + lv.name, [&lv, which](SceneObject& root) {
     engine::Runtime& rt = root.runtime();
     auto& plane = rt.createObject("Backdrop", &root);
-    plane.add<MeshRenderer>(Mesh::plane({600, 600}), glowing(lv.backdrop, which == 3 ? 0.8f : 0.15f, "Backdrop"))
+    plane.add<MeshRenderer>(Mesh::plane({600, 600}), glowing(lv.backdrop, which == 3 ? 0.55f : 0.15f, "Backdrop"))
         .castShadows = false;
     // Scenery on the far plane around the plateau: islands, dunes, ice floes or rock spikes.
     std::vector<Mesh::Part> parts;
