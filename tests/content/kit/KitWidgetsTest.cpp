@@ -6,6 +6,7 @@
 
 #include "content/kit/Button.h"
 #include "content/kit/Camera.h"
+#include "content/kit/Canvas.h"
 #include "content/kit/ColourSample.h"
 #include "content/kit/Menu.h"
 #include "content/kit/Slider.h"
@@ -99,6 +100,20 @@ TEST_F(KitWidgetsTest, TopDownCanvasPointLiesOverItsWorldPointAtEveryShape) {
       EXPECT_NEAR(fromCanvas.y, screen.y, 0.05f) << window.x << "x" << window.y;
     }
   }
+}
+
+TEST_F(KitWidgetsTest, WorldCanvasIsItsSizeInCanvasUnitsScaledIntoTheWorld) {
+  buildUi([](engine::Runtime& r, engine::SceneObject&) {
+    auto& sign = r.createObject("Sign");
+    sign.transform().setPosition({3, 1, 0});
+    kit::worldCanvas(r, &sign, "Board", {400, 200}, 0.01f);
+  });
+  const auto& board = *rt().find("Board")->get<engine::ui::Canvas>();
+  EXPECT_EQ(board.renderMode, engine::ui::RenderMode::WorldSpace);
+  EXPECT_EQ(board.rect().size(), Vec2(400, 200));
+  const Vec3 corner = board.canvasToWorld(board.rect().max);
+  EXPECT_NEAR(corner.x, 3.0f + 2.0f, 1e-4f);  // 200 canvas units right of the centre, 0.01 units each
+  EXPECT_NEAR(corner.y, 1.0f + 1.0f, 1e-4f);
 }
 
 }  // namespace
