@@ -14,6 +14,7 @@
 #include "engine/headless/InputScript.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/platform/GlDriverLeaks.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderService.h"
@@ -52,6 +53,7 @@ int runWindowed(const Options& o) {
   // The window (and its GL context) outlives the runtime and the renderer in it.
   auto window = engine::Window::open(wo, error);
   if (!window) return fail(error);
+  engine::keepGlDriverLoaded();
 
   engine::SdlInput::Options io;
   io.keyboardSeats = !o.noKeyboard;
