@@ -46,7 +46,11 @@ bool endsWithPng(const std::string& file) {
 }  // namespace
 
 bool checkRun(const Options& o, std::string& error) {
-  if (!o.settings.empty() && !engine::FileSettingsStore::checkPath(o.settings, error)) return false;
+  // The file this run will use: --settings, else the default one in a window (headless runs keep settings in memory).
+  const std::filesystem::path settings =
+      !o.settings.empty() ? std::filesystem::path(o.settings)
+                          : (o.headless ? std::filesystem::path() : engine::FileSettingsStore::defaultPath());
+  if (!settings.empty() && !engine::FileSettingsStore::checkPath(settings, error)) return false;
   if (const engine::SceneRegistry scenes = content::scenes(); !o.scene.empty() && scenes.indexOf(o.scene) < 0) {
     error = "unknown scene \"" + o.scene + "\" (scenes:";
     for (const auto& e : scenes.entries()) error += " " + e.name;
