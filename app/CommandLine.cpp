@@ -70,8 +70,9 @@ void define(Definition& d, Options& o) {
   app.formatter(std::make_shared<HelpFormat>());
   app.get_formatter()->column_width(26);
   app.footer(
-      "--seconds and --frames exclude each other, as do --headless and --screenshot; --dump-state needs\n"
-      "--headless; --input-script and --controllers need --headless or --screenshot. Bad values exit with code 2.");
+      "--seconds and --frames exclude each other, as do --headless and --screenshot; --seconds and\n"
+      "--dump-state need --headless; --frames, --input-script and --controllers need --headless or\n"
+      "--screenshot. Bad values exit with code 2.");
   auto text = [&](const char* name, std::string& out, const char* meta, const char* help, const char* what) {
     return app.add_option(name, out, help)
         ->type_name(meta)
@@ -138,6 +139,7 @@ void define(Definition& d, Options& o) {
       ->check(valueCheck(p, "--controllers", "0 … 8", wholeIn(0, 8)));
 
   seconds->excludes(frames);
+  seconds->needs(headlessFlag);  // a screenshot counts --frames
   headlessFlag->excludes(screenshot);
   dump->needs(headlessFlag);
 }
@@ -198,6 +200,10 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
   if (!d.window.empty()) parseWindow(d.window, o.windowWidth, o.windowHeight);
   if (!o.headless && o.screenshot.empty() && (!o.inputScript.empty() || o.controllers >= 0)) {
     error = "--input-script and --controllers need --headless or --screenshot";
+    return false;
+  }
+  if (!o.headless && o.screenshot.empty() && o.frames) {
+    error = "--frames needs --headless or --screenshot";
     return false;
   }
   return true;

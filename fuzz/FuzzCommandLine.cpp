@@ -38,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   FUZZ_CHECK(!o.rounds || *o.rounds == 10 || *o.rounds == 20 || *o.rounds == 30, "rounds");
   FUZZ_CHECK(!(o.headless && !o.screenshot.empty()), "--headless with --screenshot");
   FUZZ_CHECK(o.dumpState.empty() || o.headless, "--dump-state without --headless");
+  FUZZ_CHECK(!o.seconds || o.headless, "--seconds without --headless");
+  FUZZ_CHECK(!o.frames || o.headless || !o.screenshot.empty(), "--frames in an interactive run");
   FUZZ_CHECK(o.headless || !o.screenshot.empty() || (o.inputScript.empty() && o.controllers < 0),
              "scripted input in an interactive run");
   // An option given with an empty value is refused, so an accepted empty string means "not given".

@@ -99,6 +99,8 @@ TEST(CommandLineTest, BadArgumentsAreRejectedWithAClearMessage) {
       {{"--headless", "--screenshot", "x.png"}, "--screenshot and --headless exclude each other"},
       {{"--headless", "--scene", "A", "--scene", "B"}, "--scene is given more than once"},
       {{"Demo"}, "unexpected argument \"Demo\""},
+      {{"--screenshot", "x.png", "--seconds", "2"}, "--seconds needs --headless"},
+      {{"--frames", "2"}, "--frames needs --headless or --screenshot"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
