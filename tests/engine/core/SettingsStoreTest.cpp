@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -244,6 +245,18 @@ TEST_F(SettingsStoreTest, AFolderOrADeviceIsNoSettingsFile) {
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
   std::string error;
   EXPECT_TRUE(engine::FileSettingsStore::checkPath(file, error)) << "an absent file is fine";
+}
+
+TEST_F(SettingsStoreTest, TempFilesOfKilledWritersGoOnceTheyAreOld) {
+  const fs::path old = dir / "settings.toml.a1B2c3.tmp", fresh = dir / "settings.toml.d4E5f6.tmp",
+                 other = dir / "notes.toml.a1B2c3.tmp";
+  for (const fs::path& p : {old, fresh, other}) std::ofstream(p) << "Half = ";
+  fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  fs::last_write_time(other, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  engine::FileSettingsStore s(file);
+  EXPECT_FALSE(fs::exists(old));
+  EXPECT_TRUE(fs::exists(fresh)) << "may be another process's write in progress";
+  EXPECT_TRUE(fs::exists(other)) << "not ours";
 }
 
 // Runs `body` in a child process; returns its pid.
