@@ -22,6 +22,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Sprites.h"
+#include "engine/render/detail/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
