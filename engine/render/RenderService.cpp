@@ -62,18 +62,11 @@ void RenderService::physicsStep(Runtime& rt, double) { interpolator_->record(rt)
 
 void RenderService::draw(Runtime& rt) {
   detail::Renderer& r = *r_;
-  r.drawCalls = 0;
-  ++r.frame;
-  if (r.frame % 120 == 0) r.purge();
-  detail::Frame f(rt, r);
-  f.camera = Camera::active(rt);
+  r.beginFrame();
+  detail::Frame f(rt, r, Camera::active(rt));
   if (f.camera) {
-    const Time& time = rt.time();
-    const double alpha = (time.time - time.physicsTime) / std::max(time.physicsStep, 1e-6);
-    f.view = f.camera->view();
-    f.viewProj = f.camera->projection(r.drawable.x / r.drawable.y) * f.view;
     f.lights = detail::packLights(rt);
-    detail::gatherObjects(f, *interpolator_, alpha);
+    detail::gatherObjects(f, *interpolator_);
     detail::buildBatches(f);
 
     detail::shadowPass(f);

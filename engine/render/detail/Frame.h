@@ -54,13 +54,13 @@ struct Batch {
 };
 
 struct Frame {
-  Frame(Runtime& runtime, Renderer& renderer)
-      : rt(runtime), r(renderer), width(static_cast<int>(renderer.drawable.x)), height(static_cast<int>(renderer.drawable.y)) {}
+  /// A frame at the renderer's drawable size seen by `camera` (may be null).
+  Frame(Runtime& runtime, Renderer& renderer, Camera* camera);
 
   Runtime& rt;
   Renderer& r;
   int width, height;  ///< drawable pixels
-  Camera* camera = nullptr;   ///< null: nothing but the user interface is drawn
+  Camera* camera;     ///< null: nothing but the user interface is drawn
   Mat4 view{1.0f}, viewProj{1.0f};
   FrameLights lights;
   /// Opaque objects near to far, in view or not (those outside still cast shadows);

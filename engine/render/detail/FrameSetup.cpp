@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -70,6 +71,14 @@ const Material& materialOf(const MeshRenderer& mr, int s) {
 
 bool mirrored(const Mat4& m) { return glm::determinant(glm::mat3(m)) < 0.0f; }
 
+Frame::Frame(Runtime& runtime, Renderer& renderer, Camera* cam)
+    : rt(runtime), r(renderer), width(static_cast<int>(renderer.drawable.x)), height(static_cast<int>(renderer.drawable.y)),
+      camera(cam) {
+  if (!camera) return;
+  view = camera->view();
+  viewProj = camera->projection(renderer.drawable.x / renderer.drawable.y) * view;
+}
+
 FrameLights packLights(Runtime& rt) {
   FrameLights out;
   for (Light* l : rt.findAllComponents<Light>()) {
@@ -91,8 +100,11 @@ FrameLights packLights(Runtime& rt) {
   return out;
 }
 
-void gatherObjects(Frame& f, const Interpolator& placements, double alpha) {
+void gatherObjects(Frame& f, const Interpolator& placements) {
   Renderer& r = f.r;
+  // Physics-driven objects are drawn this far (in steps) past their last step placement.
+  const Time& time = f.rt.time();
+  const double alpha = (time.time - time.physicsTime) / std::max(time.physicsStep, 1e-6);
   const std::array<Vec4, 6> planes = frustumPlanes(f.viewProj);
   for (MeshRenderer* mr : f.rt.findAllComponents<MeshRenderer>()) {
     if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;

@@ -12,9 +12,9 @@ class Interpolator;
 // Set-up (FrameSetup.cpp), no drawing.
 /// The sun and the further lights that are on.
 FrameLights packLights(Runtime& rt);
-/// Every mesh to draw, placed `alpha` of a physics step past the last one, with bounds,
-/// frustum test and light lists; tracks how long each shadow caster kept still.
-void gatherObjects(Frame& f, const Interpolator& placements, double alpha);
+/// Every mesh to draw, physics-driven ones placed by the time since the last physics step,
+/// with bounds, frustum test and light lists; tracks how long each shadow caster kept still.
+void gatherObjects(Frame& f, const Interpolator& placements);
 /// Groups the objects into instanced batches and uploads the frame's instance buffer.
 void buildBatches(Frame& f);
 
