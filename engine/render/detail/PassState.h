@@ -12,6 +12,8 @@ enum class Blend {
   Additive,  ///< colour added by its alpha; the target's alpha kept
 };
 
+/// Besides these fields, a pass always draws without scissor, writes every colour channel
+/// and clears depth to the far plane (1).
 struct PassState {
   GLuint framebuffer = 0;   ///< 0: the window
   int width = 0;            ///< viewport, pixels from the origin
