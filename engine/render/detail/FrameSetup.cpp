@@ -52,7 +52,8 @@ std::pair<std::uint32_t, std::uint32_t> lightsReaching(const FrameLights& lights
   return {list, count};
 }
 
-// Whether the caster `d` kept its mesh and placement for Renderer::kRestFrames frames.
+// Records the caster's mesh and placement this frame; true (moving) until it has kept
+// both for Renderer::kRestFrames frames in a row.
 bool trackCaster(Renderer& r, const MeshRenderer& mr, const Mat4& model) {
   Renderer::CasterTrack& t = r.casterTracks[mr.creationIndex()];
   const bool same = t.seen + 1 == r.frame && t.mesh == mr.mesh->id() && t.version == mr.mesh->version() && t.model == model;
