@@ -11,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/Canvas.h"
+#include "content/kit/ColourSample.h"
+#include "content/kit/Menu.h"
+#include "content/kit/Place.h"
+#include "content/kit/Seats.h"
 #include "content/look/Palette.h"
 #include "content/minigame/MinigameFrame.h"
-#include "content/scenes/ScoreLayout.h"
 #include "content/scenes/Scenes.h"
 #include "content/tank/TankLevels.h"
 #include "content/tank/TankTemplates.h"
@@ -21,7 +25,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/ui/RectTransform.h"
 #include "game/arenas/bomber/OrbitCameraSystem3.h"
 #include "game/arenas/tank/LevelManager3.h"
 #include "game/arenas/tank/PlayerManager3.h"
@@ -41,13 +44,9 @@ using game::state::CommonValues;
 
 constexpr float kSpawnRadius = 14.0f;
 constexpr float kCameraStart = 78.0f;       // units from the rig, straight above the centre
-constexpr Vec2 kChipRadius{870.0f, 500.0f};  // canvas units: the colour chips along the screen's edge
+constexpr Vec2 kChipInset{40.0f, 40.0f};   // canvas units in from the seat's edge
+constexpr Vec2 kChipSize{230.0f, 44.0f};
 constexpr float kChipShift = 360.0f;        // seats 1 and 2: to the seat's right, clear of the time texts
-
-engine::Quat seatRotation(int seat) {
-  return engine::fromEuler({0.0f, CommonValues::fPlayerViewpointArray[static_cast<size_t>(seat - 1)], 0.0f});
-}
-Vec3 spawnPoint(int seat) { return seatRotation(seat) * Vec3(0.0f, 0.0f, -kSpawnRadius); }
 
 minigame::MinigamePanel panelTexts() {
   minigame::MinigamePanel p;
@@ -76,7 +75,7 @@ void buildMinigame3(engine::Runtime& rt) {
   // The frame: sound board, "GameManager" (200 s of play) and the shared minigame canvas.
   auto& manager = minigame::buildMinigameFrame<game::frame::GameManager3>(rt, 3, panelTexts());
   manager.timeLimit = 200.0f;
-  layout::addEventSystem(rt);
+  kit::eventSystem(rt);
 
   // Layers: tanks are what a shell's blast searches; shells pass through each other.
   auto& physics = engine::physicsWorld(rt);
@@ -103,7 +102,7 @@ void buildMinigame3(engine::Runtime& rt) {
 
   // The level: light, ground and background of GameLevel.
   std::vector<Vec3> spawns;
-  for (int s = 1; s <= 8; ++s) spawns.push_back(spawnPoint(s));
+  for (int s = 1; s <= 8; ++s) spawns.push_back(kit::seatPoint(s, kSpawnRadius));
   {
     auto& o = rt.createObject("LevelManager");
     auto& lm = o.add<game::tank::LevelManager3>();
@@ -124,7 +123,7 @@ void buildMinigame3(engine::Runtime& rt) {
   }
 
   // Seats: tank placements and colour samples, and the player manager.
-  auto& seats = layout::addScreenCanvas(rt, "CanvasSeats");
+  auto& seats = kit::screenCanvas(rt, "CanvasSeats");
   auto& pm = rt.createObject("PlayerManager").add<game::tank::PlayerManager3>();
   const auto shell = tank::shellTemplate(physics.layerMask({"Players"}));
   const auto explosion = tank::tankExplosionTemplate();
@@ -132,22 +131,18 @@ void buildMinigame3(engine::Runtime& rt) {
     const std::string n = std::to_string(s);
     {
       auto& p = rt.createObject("TankSpawnPoint" + n);
-      p.transform().setPositionAndRotation(spawnPoint(s) + Vec3(0, tank::kTankRestHeight, 0), seatRotation(s));
+      p.transform().setPositionAndRotation(kit::seatPoint(s, kSpawnRadius, 0.0f, tank::kTankRestHeight),
+                                           kit::seatRotation(s));
       pm.oPlayerSpawnPointArray.emplace_back(&p);
     }
     // Colour sample: a chip in the seat's colour with its name, at the seat's edge, facing it.
     {
-      const layout::SeatPlacement at = layout::seatPlacement(s, kChipRadius);
-      Vec2 pos = at.position;
+      kit::Place at = kit::atSeat(s, kChipInset, kChipSize);
       if (s <= 2) {
         const float r = glm::radians(at.rotation);
-        pos += Vec2(std::cos(r), std::sin(r)) * kChipShift;
+        at.offset += Vec2(std::cos(r), std::sin(r)) * kChipShift;
       }
-      auto& chip = layout::addPlate(rt, seats, "PlayerColor" + n, pos, {230, 44}, look::seatColour(s));
-      chip.get<engine::ui::RectTransform>()->setRotation(at.rotation);
-      layout::addText(rt, chip, "ColorText" + n, look::seatColourName(s, CommonValues::bGermanLanguage), 32, {0, 0},
-                      {230, 44});
-      pm.oPlayerColorArray.emplace_back(&chip);
+      pm.oPlayerColorArray.emplace_back(&kit::colourSample(rt, seats, s, at));
     }
     pm.oPlayerArray.push_back(tank::tankTemplate(s, shell, explosion));
   }

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/kit/Canvas.h"
 #include "content/look/Palette.h"
 #include "content/look/TankSounds.h"
 #include "engine/audio/SoundSource.h"
@@ -101,14 +102,10 @@ std::string arrowSprite() {
 /// A flat world-space canvas of `size` canvas units under `parent`, its pivot at `pivot`.
 SceneObject& flatCanvas(engine::Runtime& rt, SceneObject& parent, const std::string& name, Vec3 at, Vec2 size,
                         Vec2 pivot) {
-  auto& o = rt.createObject(name, &parent);
+  auto& o = kit::worldCanvas(rt, &parent, name, size, kCanvasUnit);
   o.transform().setLocalPosition(at);
   o.transform().setLocalRotation(engine::fromEuler({90, 0, 0}));  // canvas up = forward, facing the sky
-  o.transform().setLocalScale(Vec3(kCanvasUnit));
-  auto& r = o.add<ui::RectTransform>();
-  r.sizeDelta = size;
-  r.pivot = pivot;
-  o.add<ui::Canvas>().renderMode = ui::RenderMode::WorldSpace;
+  o.get<ui::RectTransform>()->pivot = pivot;
   return o;
 }
 
