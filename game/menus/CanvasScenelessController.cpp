@@ -46,10 +46,15 @@ void CanvasScenelessController::onCreate() {
   }
   CommonValues::bCreateCanvasScenelessOnce = true;
   runtime().keepAcrossLoads(object());
-  CommonValues::iNumberOfJoysticks = countAtCreation(input().controllerNames());
 }
 
-void CanvasScenelessController::onFirstFrame() { audioManager = sound::AudioManager::of(*this); }
+void CanvasScenelessController::onFirstFrame() {
+  // The starting count is taken once the platform has reported its controllers: a scene
+  // is built before the first input sample, and a count of none there would open the
+  // assignment at every start.
+  CommonValues::iNumberOfJoysticks = countAtCreation(input().controllerNames());
+  audioManager = sound::AudioManager::of(*this);
+}
 
 int CanvasScenelessController::SetNumberOfJoysticks() const { return countNow(input().controllerNames()); }
 

@@ -42,7 +42,8 @@ class CanvasScenelessController : public engine::Component {
   int SetNumberOfJoysticks() const;
   void SetEventSystemPlayer();
 
-  /// Names that contain "Joystick" (the count when the canvas is created).
+  /// Names that contain "Joystick": the count when the canvas starts (its first frame,
+  /// the first moment the platform's controllers are known).
   static int countAtCreation(const std::vector<std::string>& names);
   /// Names that contain "Joy" or, failing that, "JOY"; each name counts once.
   static int countNow(const std::vector<std::string>& names);

@@ -66,7 +66,8 @@ void PlayerAssignment::onActivate() {
 void PlayerAssignment::onFirstFrame() {
   audioManagerComp = sound::AudioManager::of(*this);
   if (audioManagerComp) audioManagerObj = engine::Ref<engine::SceneObject>(&audioManagerComp->object());
-  joystickCounter = 1;
+  // joystickCounter is not set back here: the opening already started at seat 1, and a
+  // seat handled between the opening and this first frame must not be asked again.
 }
 
 void PlayerAssignment::nextSeat() {
