@@ -9,6 +9,7 @@
 
 #include "content/look/Palette.h"
 #include "content/look/Sounds.h"
+#include "content/menus/CanvasSceneless.h"
 #include "content/scenes/ScoreLayout.h"
 #include "content/scenes/Scenes.h"
 #include "engine/anim/AnimationController.h"
@@ -88,6 +89,7 @@ engine::ui::Button& buildButton(engine::Runtime& rt, engine::SceneObject& canvas
 void buildScoreOverview(engine::Runtime& rt) {
   const bool german = CommonValues::bGermanLanguage;
   look::buildAudioManager(rt);
+  menus::buildCanvasSceneless(rt);
   layout::fillUnsetSeatColours();
   auto& events = addEventSystem(rt);
 

@@ -19,6 +19,15 @@ int SceneRegistry::addPlaceholder(std::string name, Builder build) {
   return index;
 }
 
+void SceneRegistry::addAll(const SceneRegistry& other) {
+  for (const Entry& e : other.entries_) {
+    if (e.placeholder)
+      addPlaceholder(e.name, e.build);
+    else
+      add(e.name, e.build);
+  }
+}
+
 bool SceneRegistry::isBuilt(std::string_view name) const {
   const Entry* e = find(name);
   return e && !e->placeholder;

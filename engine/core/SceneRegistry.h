@@ -26,6 +26,8 @@ class SceneRegistry {
   int add(std::string name, Builder build);
   /// Adds (or turns a known name into) a placeholder scene built by `build`.
   int addPlaceholder(std::string name, Builder build);
+  /// Adds (or replaces) every scene of `other` in its order, placeholders as placeholders.
+  void addAll(const SceneRegistry& other);
   /// Known and not a placeholder.
   bool isBuilt(std::string_view name) const;
   /// Build index of `name`, or -1.

@@ -3,6 +3,7 @@
 #include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/MenuInput.h"
+#include "game/menus/MenuSupport.h"
 #include "game/sound/AudioManager.h"
 #include "game/state/CommonValues.h"
 
@@ -59,7 +60,7 @@ void CanvasScenelessController::onFirstFrame() {
 int CanvasScenelessController::SetNumberOfJoysticks() const { return countNow(input().controllerNames()); }
 
 void CanvasScenelessController::SetEventSystemPlayer() {
-  eventSystemPlayer = engine::ui::MenuInput::find(runtime());
+  eventSystemPlayer = sceneMenuInput(*this);
   if (eventSystemPlayer) configureMenuInput(*eventSystemPlayer, CommonValues::iEventSystemPlayer);
 }
 

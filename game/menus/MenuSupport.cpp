@@ -27,6 +27,11 @@ bool menuReady(int sceneIndex) {
   return CommonValues::bSceneInfoArray.at(static_cast<size_t>(sceneIndex)) && !CommonValues::bPopUpActive;
 }
 
+engine::ui::MenuInput* sceneMenuInput(const engine::Component& who) {
+  engine::SceneObject* events = who.find("EventSystem");
+  return events ? events->get<engine::ui::MenuInput>() : nullptr;
+}
+
 void focusButton(const engine::Component& who, engine::SceneObject* obj) {
   if (!obj) return;
   auto* button = engine::partnerOn<engine::ui::Button>(who, *obj);

@@ -14,7 +14,8 @@ class Component;
 }
 namespace engine::ui {
 class Image;
-}
+class MenuInput;
+}  // namespace engine::ui
 
 namespace game::menus {
 
@@ -29,6 +30,10 @@ bool anySeatButtonDown(const engine::Component& who);
 /// A menu scene's on-screen buttons act once its information panel has been closed
 /// (bSceneInfoArray[sceneIndex]) and while no pop-up is open.
 bool menuReady(int sceneIndex);
+
+/// The menu input of the current scene's "EventSystem", or null when the scene has none
+/// (a scene without on-screen buttons needs none; nothing is reported).
+engine::ui::MenuInput* sceneMenuInput(const engine::Component& who);
 
 /// The button on `obj` becomes interactable, takes the focus of the menu input and
 /// `obj` is activated. A missing object or button is a set-up error reported for `who`.

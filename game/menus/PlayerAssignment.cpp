@@ -60,7 +60,7 @@ void PlayerAssignment::onActivate() {
   // The menu controller's submit button presses the no-player button.
   if (auto* noPlayer = object().findChild("NoPlayerButton"))
     if (auto* button = noPlayer->get<engine::ui::Button>())
-      if (auto* menuInput = engine::ui::MenuInput::find(runtime())) menuInput->setSelected(button);
+      if (auto* menuInput = sceneMenuInput(*this)) menuInput->setSelected(button);
 }
 
 void PlayerAssignment::onFirstFrame() {
@@ -145,7 +145,7 @@ void PlayerAssignment::SetButtonActive() {
 }
 
 void PlayerAssignment::SetEventSystemPlayer() {
-  eventSystemPlayer = engine::ui::MenuInput::find(runtime());
+  eventSystemPlayer = sceneMenuInput(*this);
   if (eventSystemPlayer) CanvasScenelessController::configureMenuInput(*eventSystemPlayer, CommonValues::iEventSystemPlayer);
 }
 

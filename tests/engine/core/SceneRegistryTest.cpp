@@ -20,6 +20,15 @@ TEST(SceneRegistryTest, PlaceholderKeepsItsIndexUntilTheRealSceneReplacesIt) {
   EXPECT_EQ(r.add("B", [](engine::Runtime&) {}), 1) << "the real scene takes the placeholder's index";
   EXPECT_TRUE(r.isBuilt("B"));
   EXPECT_EQ(r.indexOf("C"), 2);
+
+  engine::SceneRegistry copy;
+  copy.add("C", [](engine::Runtime&) {});
+  r.addPlaceholder("D", [](engine::Runtime&) {});
+  copy.addAll(r);
+  EXPECT_EQ(copy.indexOf("C"), 0) << "known names keep their index";
+  EXPECT_EQ(copy.indexOf("A"), 1);
+  EXPECT_TRUE(copy.isBuilt("B"));
+  EXPECT_FALSE(copy.isBuilt("D")) << "placeholders stay placeholders";
 }
 
 class QuitTest : public testkit::RuntimeTest {};
