@@ -95,9 +95,9 @@ void buildCanvasSceneless(engine::Runtime& rt) {
   // A marker at each seat's side, turned to face it.
   for (int s = 1; s <= game::state::kSeatCount; ++s) {
     const SeatPlacement place = seatPlacement(s, kMarkerRadius);
-    auto& marker = addPlate(rt, popUp, "SeatMarker" + std::to_string(s), place.position, {220, 110}, look::seatColour(s));
+    auto& marker = addPlate(rt, popUp, "SeatMarker" + std::to_string(s), place.position, {290, 96}, look::seatColour(s));
     marker.get<engine::ui::RectTransform>()->setRotation(place.rotation);
-    addText(rt, marker, "Text", "POSITION " + std::to_string(s), 40, {0, 0}, {210, 100});
+    addText(rt, marker, "Text", "POSITION " + std::to_string(s), 36, {0, 0}, {280, 90});
     marker.add<engine::anim::AnimationController>(playGraph(1.25f));
     pa.joystickInfoArray.emplace_back(&marker);
     pa.playerColorArray.push_back(look::seatColour(s));
