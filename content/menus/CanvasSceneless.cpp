@@ -9,15 +9,15 @@
 #include <memory>
 #include <string>
 
+#include "content/kit/Canvas.h"
+#include "content/kit/Plate.h"
+#include "content/kit/Seats.h"
+#include "content/kit/Text.h"
 #include "content/look/Palette.h"
 #include "content/menus/MenuParts.h"
-#include "content/scenes/ScoreLayout.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/CanvasScenelessController.h"
 #include "game/menus/PlayerAssignment.h"
@@ -31,12 +31,11 @@ using engine::Vec2;
 using engine::Vec4;
 using engine::anim::AnimationClip;
 using engine::anim::AnimationGraph;
-using namespace content::build::layout;
 
 // Drawn above every scene canvas.
 constexpr int kSortOrder = 100;
-// Where the seat markers stand (canvas units from the centre).
-constexpr Vec2 kMarkerRadius{860.0f, 470.0f};
+// The seat markers' centres, in from the canvas edges (kit::atSeat).
+constexpr Vec2 kMarkerInset{150.0f, 70.0f};
 
 // Idle, or pulsing while the bool "Play" is set.
 std::shared_ptr<const AnimationGraph> playGraph(float grow) {
@@ -56,48 +55,47 @@ std::shared_ptr<const AnimationGraph> playGraph(float grow) {
 }  // namespace
 
 void buildCanvasSceneless(engine::Runtime& rt) {
-  using game::state::CommonValues;
-  const bool de = CommonValues::bGermanLanguage;
-  auto& canvas = addScreenCanvas(rt, "CanvasSceneless", kSortOrder);
-  canvas.add<engine::ui::RectTransform>().stretch();
+  using game::menus::PlayerAssignment;
+  const bool de = game::state::CommonValues::bGermanLanguage;
+  auto& canvas = kit::screenCanvas(rt, "CanvasSceneless", kSortOrder);
+  kit::place(canvas, kit::fill());
   auto& controller = game::menus::CanvasScenelessController::addTo(canvas);
 
   // The mask behind the pop-up.
-  auto& mask = addPlate(rt, canvas, "Mask", {0, 0}, {1920, 1080}, {0.0f, 0.0f, 0.03f, 0.82f}, false);
-  mask.get<engine::ui::RectTransform>()->stretch();
+  auto& mask = kit::plate(rt, canvas, "Mask", kit::fill(), {0.0f, 0.0f, 0.03f, 0.82f}, kit::Corners::Square);
   mask.setActive(false);
 
-  // The pop-up.
-  auto& popUp = addPlate(rt, canvas, "PopUpPlayerAssignment", {0, 0}, {1280, 620}, kPanelColour);
-  auto& pa = popUp.add<game::menus::PlayerAssignment>();
+  // The pop-up over the whole canvas: its plate in the middle, the markers at the seats.
+  auto& popUp = kit::element(rt, canvas, "PopUpPlayerAssignment", kit::fill());
+  auto& pa = popUp.add<PlayerAssignment>();
+  auto& plate = kit::plate(rt, popUp, "Plate", kit::centred({0, 0}, {1280, 620}), kPanelColour);
   pa.mask = engine::Ref<engine::SceneObject>(&mask);
-  pa.titelMessage = engine::Ref<engine::ui::Text>(
-      &addText(rt, popUp, "Title", game::menus::PlayerAssignment::titleText(de), 72, {0, 220}, {1200, 90}, kGold));
+  pa.titelMessage = engine::Ref<engine::ui::Text>(&kit::text(rt, plate, "Title", PlayerAssignment::titleText(de),
+                                                             {.size = 72, .colour = kGold},
+                                                             kit::centred({0, 220}, {1200, 90})));
   {
-    auto& prompt = addText(rt, popUp, "Prompt", game::menus::PlayerAssignment::promptText(1, de), 56, {0, 90}, {1240, 80});
+    auto& prompt = kit::text(rt, plate, "Prompt", PlayerAssignment::promptText(1, de), {.size = 56},
+                             kit::centred({0, 90}, {1240, 80}));
     prompt.object().add<engine::anim::AnimationController>(playGraph(1.08f));
     pa.joystickMessage = engine::Ref<engine::SceneObject>(&prompt.object());
   }
-  addText(rt, popUp, "Help",
-          de ? "JEDER SPIELER DRÜCKT SEINEN KNOPF, WENN SEIN PLATZ LEUCHTET" : "EACH PLAYER PRESSES THEIR BUTTON WHEN THEIR SEAT LIGHTS UP",
-          32, {0, 20}, {1240, 44});
+  kit::text(rt, plate, "Help",
+            de ? "JEDER SPIELER DRÜCKT SEINEN KNOPF, WENN SEIN PLATZ LEUCHTET"
+               : "EACH PLAYER PRESSES THEIR BUTTON WHEN THEIR SEAT LIGHTS UP",
+            {.size = 32}, kit::centred({0, 20}, {1240, 44}));
   // The no-player button, shaped like the TORVA logo.
   {
-    auto& b = addPlate(rt, popUp, "NoPlayerButton", {0, -150}, {1100, 200}, {0.16f, 0.12f, 0.3f, 1.0f});
-    addText(rt, b, "Logo", "TORVA", 84, {0, 34}, {1000, 100}, kGold);
-    pa.notConnectedMessage = engine::Ref<engine::ui::Text>(
-        &addText(rt, b, "Text", game::menus::PlayerAssignment::noPlayerText(1, de), 34, {0, -52}, {1080, 50}));
-    auto& button = b.add<engine::ui::Button>();
-    button.normalColor = {0.85f, 0.85f, 0.85f, 1};
-    button.highlightedColor = {1.3f, 1.3f, 1.3f, 1};
-    button.bind(pa, &game::menus::PlayerAssignment::ClickNoJoystick);
+    auto& b = seatButton(rt, plate, "NoPlayerButton", kit::centred({0, -150}, {1100, 200}), {0.16f, 0.12f, 0.3f, 1.0f});
+    kit::text(rt, b.object(), "Logo", "TORVA", {.size = 84, .colour = kGold}, kit::centred({0, 34}, {1000, 100}));
+    pa.notConnectedMessage = engine::Ref<engine::ui::Text>(&kit::text(
+        rt, b.object(), "NoPlayerText", PlayerAssignment::noPlayerText(1, de), {.size = 34}, kit::centred({0, -52}, {1080, 50})));
+    b.bind(pa, &PlayerAssignment::ClickNoJoystick);
   }
-  // A marker at each seat's side, turned to face it.
+  // A marker at each seat's side of the display, turned to face it.
   for (int s = 1; s <= game::state::kSeatCount; ++s) {
-    const SeatPlacement place = seatPlacement(s, kMarkerRadius);
-    auto& marker = addPlate(rt, popUp, "SeatMarker" + std::to_string(s), place.position, {290, 96}, look::seatColour(s));
-    marker.get<engine::ui::RectTransform>()->setRotation(place.rotation);
-    addText(rt, marker, "Text", "POSITION " + std::to_string(s), 36, {0, 0}, {280, 90});
+    auto& marker = kit::plate(rt, popUp, "SeatMarker" + std::to_string(s), kit::atSeat(s, kMarkerInset, {290, 96}),
+                              look::seatColour(s));
+    kit::text(rt, marker, "Text", "POSITION " + std::to_string(s), {.size = 36}, kit::fill());
     marker.add<engine::anim::AnimationController>(playGraph(1.25f));
     pa.joystickInfoArray.emplace_back(&marker);
     pa.playerColorArray.push_back(look::seatColour(s));

@@ -2,14 +2,19 @@
 
 #include <memory>
 
+#include "content/kit/Button.h"
+#include "content/kit/Camera.h"
+#include "content/kit/Canvas.h"
+#include "content/kit/Menu.h"
+#include "content/kit/Plate.h"
+#include "content/kit/Text.h"
 #include "content/look/Sounds.h"
 #include "content/menus/CanvasSceneless.h"
-#include "content/scenes/ScoreLayout.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/MenuInput.h"
 #include "engine/ui/RectTransform.h"
 
 namespace content::menus {
@@ -20,111 +25,115 @@ using engine::Vec2;
 using engine::Vec4;
 using engine::anim::AnimationClip;
 using engine::anim::AnimationGraph;
-using namespace content::build::layout;
 
 constexpr float kMaskAlpha = 0.8f;
 
 std::shared_ptr<const AnimationGraph> maskGraph(bool cleared) {
   auto g = std::make_shared<AnimationGraph>();
   g->trigger("ClearMask").trigger("SetMask");
-  auto covered = std::make_shared<AnimationClip>("MenuMaskCovered", 0.0f);
-  covered->alpha("", {{0.0f, kMaskAlpha}});
-  auto clearing = std::make_shared<AnimationClip>("MenuMaskClearing", 0.5f);
-  clearing->alpha("", {{0.0f, kMaskAlpha}, {0.5f, 0.0f}});
-  auto gone = std::make_shared<AnimationClip>("MenuMaskCleared", 0.0f);
-  gone->alpha("", {{0.0f, 0.0f}});
+  auto coveredClip = std::make_shared<AnimationClip>("MenuMaskCovered", 0.0f);
+  coveredClip->alpha("", {{0.0f, kMaskAlpha}});
+  auto clearingClip = std::make_shared<AnimationClip>("MenuMaskClearing", 0.5f);
+  clearingClip->alpha("", {{0.0f, kMaskAlpha}, {0.5f, 0.0f}});
+  auto clearedClip = std::make_shared<AnimationClip>("MenuMaskCleared", 0.0f);
+  clearedClip->alpha("", {{0.0f, 0.0f}});
   // The first state added is the entry state.
-  const int e = cleared ? g->addState("Cleared", gone) : g->addState("Covered", covered);
-  const int c = cleared ? g->addState("Covered", covered) : g->addState("Cleared", gone);
-  const int covering = cleared ? c : e;
-  const int uncovered = cleared ? e : c;
-  const int fading = g->addState("Clearing", clearing);
-  g->addTransition(covering, fading).when("ClearMask");
-  g->addTransition(fading, uncovered).atExitTime(1.0f);
-  g->addTransition(uncovered, covering).when("SetMask");
-  g->addTransition(fading, covering).when("SetMask");
+  int covered, uncovered;
+  if (cleared) {
+    uncovered = g->addState("Cleared", clearedClip);
+    covered = g->addState("Covered", coveredClip);
+  } else {
+    covered = g->addState("Covered", coveredClip);
+    uncovered = g->addState("Cleared", clearedClip);
+  }
+  const int clearing = g->addState("Clearing", clearingClip);
+  g->addTransition(covered, clearing).when("ClearMask");
+  g->addTransition(clearing, uncovered).atExitTime(1.0f);
+  g->addTransition(uncovered, covered).when("SetMask");
+  g->addTransition(clearing, covered).when("SetMask");
   return g;
 }
 
-}  // namespace
-
-void addTextBlock(engine::Runtime& rt, engine::SceneObject& side, const PanelText& text, Vec2 size) {
-  float y = size.y / 2.0f - 40.0f;
-  addText(rt, side, "Title", text.title, 56, {0, y}, {size.x, 68}, kGold);
-  y -= 66.0f;
-  for (size_t i = 0; i < text.lines.size(); ++i) {
-    addText(rt, side, "Line" + std::to_string(i + 1), text.lines[i], 36, {0, y}, {size.x, 46});
-    y -= 46.0f;
-  }
-  if (!text.hint.empty()) addText(rt, side, "Hint", text.hint, 38, {0, -size.y / 2.0f + 28.0f}, {size.x, 50}, kGold);
+kit::ButtonStyle style(Vec4 colour) {
+  kit::ButtonStyle s;
+  s.colour = colour;
+  s.normalTint = {0.85f, 0.85f, 0.85f, 1};
+  s.highlightedTint = {1.3f, 1.3f, 1.3f, 1};
+  return s;
 }
 
-void addMenuBase(engine::Runtime& rt) {
+// The label's two halves of a button or picture of `size`.
+void labelBothSides(engine::Runtime& rt, engine::SceneObject& o, const std::string& label, Vec2 size, int fontSize) {
+  const Vec2 half{size.x - 16.0f, size.y / 2.0f};
+  kit::text(rt, o, "Text", label, {.size = fontSize}, kit::centred({0, -size.y / 4.0f}, half));
+  kit::text(rt, o, "TextTurned", label, {.size = fontSize}, kit::centred({0, size.y / 4.0f}, half, 180.0f));
+}
+
+int fontFor(Vec2 size) { return size.y >= 150.0f ? 44 : 36; }
+
+}  // namespace
+
+engine::ui::MenuInput& menuBase(engine::Runtime& rt) {
   look::buildAudioManager(rt);
   buildCanvasSceneless(rt);
-  addEventSystem(rt);
-  auto& cam = rt.createObject("Main Camera");
-  cam.setTag("MainCamera");
-  cam.transform().setPosition({0, 0, -10});
-  auto& c = cam.add<engine::Camera>();
+  auto& events = kit::eventSystem(rt);
+  auto& c = kit::sideCamera(rt, {0, 0, -10});
   c.clear = engine::Camera::Clear::Sky;
   c.skyTop = {0.10f, 0.08f, 0.22f};
   c.skyHorizon = {0.03f, 0.04f, 0.09f};
+  return events;
 }
 
-engine::ui::Image& addMask(engine::Runtime& rt, engine::SceneObject& parent, bool cleared) {
-  auto& o = rt.createObject("Mask", &parent);
-  o.add<engine::ui::RectTransform>().stretch();
-  auto& image = o.add<engine::ui::Image>();
-  image.color = {0.01f, 0.01f, 0.04f, cleared ? 0.0f : kMaskAlpha};
-  o.add<engine::anim::AnimationController>(maskGraph(cleared));
+engine::SceneObject& menuCanvas(engine::Runtime& rt) {
+  auto& canvas = kit::screenCanvas(rt, "Canvas");
+  kit::place(canvas, kit::fill());
+  return canvas;
+}
+
+engine::ui::Image& menuMask(engine::Runtime& rt, engine::SceneObject& parent, bool cleared) {
+  auto& image = kit::mask(rt, parent, "Mask", {0.01f, 0.01f, 0.04f, cleared ? 0.0f : kMaskAlpha});
+  image.object().add<engine::anim::AnimationController>(maskGraph(cleared));
   return image;
 }
 
-void addTwoSided(engine::Runtime& rt, engine::SceneObject& parent, const PanelText& text, Vec2 position, Vec2 size) {
-  const Vec2 half{size.x, size.y / 2.0f};
-  auto& lower = addElement(rt, parent, "LowerSide", position + Vec2(0, -half.y / 2.0f), half);
-  addTextBlock(rt, lower, text, half);
-  auto& upper = addElement(rt, parent, "UpperSide", position + Vec2(0, half.y / 2.0f), half, 180.0f);
-  addTextBlock(rt, upper, text, half);
-}
-
-engine::SceneObject& addInfoPanel(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
-                                  const PanelText& text, Vec2 size) {
-  auto& panel = addPlate(rt, parent, name, {0, 0}, size, kPanelColour);
-  addTwoSided(rt, panel, text, {0, 0}, size - Vec2(60, 40));
-  panel.setActive(false);
-  return panel;
-}
-
-engine::ui::Button& addMenuButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
-                                  const std::string& label, Vec2 at, Vec2 size, Vec4 colour, float rotation, bool oneSide) {
-  auto& o = addPlate(rt, parent, name, at, size, colour);
-  if (rotation != 0.0f) o.get<engine::ui::RectTransform>()->setRotation(rotation);
-  if (oneSide) {
-    addText(rt, o, "Text", label, 44, {0, 0}, size - Vec2(16, 8));
-  } else {
-    const int font = size.y >= 150 ? 44 : 36;
-    addText(rt, o, "Text", label, font, {0, -size.y / 4.0f}, {size.x - 16, size.y / 2.0f});
-    addText(rt, o, "TextTurned", label, font, {0, size.y / 4.0f}, {size.x - 16, size.y / 2.0f}, Vec4(1.0f), 180.0f);
-  }
-  auto& b = o.add<engine::ui::Button>();
-  b.normalColor = {0.85f, 0.85f, 0.85f, 1};
-  b.highlightedColor = {1.3f, 1.3f, 1.3f, 1};
+engine::ui::Button& menuButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
+                               const kit::Place& place, const std::string& label, Vec4 colour) {
+  kit::ButtonStyle s = style(colour);
+  const Vec2 half{place.size.x - 16.0f, place.size.y / 2.0f};
+  s.label.size = fontFor(place.size);
+  s.labelPlace = kit::centred({0, -place.size.y / 4.0f}, half);
+  auto& b = kit::button(rt, parent, name, place, label, s);
+  kit::text(rt, b.object(), "TextTurned", label, s.label, kit::centred({0, place.size.y / 4.0f}, half, 180.0f));
   return b;
 }
 
-engine::SceneObject& addPicture(engine::Runtime& rt, engine::SceneObject& button, const std::string& name, Vec4 colour,
-                                const std::string& label, Vec2 size, bool oneSide) {
-  auto& p = addPlate(rt, button, name, {0, 0}, size, colour);
-  if (oneSide) {
-    addText(rt, p, "Text", label, 40, {0, 0}, size - Vec2(16, 8));
-  } else {
-    addText(rt, p, "Text", label, 36, {0, -size.y / 4.0f}, {size.x - 16, size.y / 2.0f});
-    addText(rt, p, "TextTurned", label, 36, {0, size.y / 4.0f}, {size.x - 16, size.y / 2.0f}, Vec4(1.0f), 180.0f);
-  }
+engine::ui::Button& seatButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
+                               const kit::Place& place, Vec4 colour) {
+  return kit::button(rt, parent, name, place, "", style(colour));
+}
+
+engine::SceneObject& picture(engine::Runtime& rt, engine::SceneObject& button, const std::string& name, Vec4 colour,
+                             const std::string& label, Vec2 size, bool oneSide) {
+  auto& p = kit::plate(rt, button, name, kit::centred({0, 0}, size), colour);
+  if (oneSide)
+    kit::text(rt, p, "Text", label, {.size = 38}, kit::centred({0, 0}, size - Vec2(16, 8)));
+  else
+    labelBothSides(rt, p, label, size, 36);
   p.setActive(false);
   return p;
+}
+
+void textBlock(engine::Runtime& rt, engine::SceneObject& side, const PageText& text, Vec2 size) {
+  float y = size.y / 2.0f - 40.0f;
+  kit::text(rt, side, "Title", text.title, {.size = 56, .colour = kGold}, kit::centred({0, y}, {size.x, 68}));
+  y -= 66.0f;
+  for (size_t i = 0; i < text.lines.size(); ++i) {
+    kit::text(rt, side, "Line" + std::to_string(i + 1), text.lines[i], {.size = 36}, kit::centred({0, y}, {size.x, 46}));
+    y -= 46.0f;
+  }
+  if (!text.hint.empty())
+    kit::text(rt, side, "Hint", text.hint, {.size = 38, .colour = kGold},
+              kit::centred({0, -size.y / 2.0f + 28.0f}, {size.x, 50}));
 }
 
 }  // namespace content::menus

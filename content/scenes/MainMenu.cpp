@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/Place.h"
+#include "content/kit/Plate.h"
+#include "content/kit/Text.h"
 #include "content/menus/MenuParts.h"
-#include "content/scenes/ScoreLayout.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MenuInput.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/CanvasMenuController.h"
 #include "game/menus/MainMenuButtons.h"
@@ -30,23 +31,23 @@ using engine::Vec2;
 using engine::Vec4;
 using game::menus::CanvasMenuController;
 using game::state::CommonValues;
-using menus::PanelText;
-using namespace layout;
+using menus::PageText;
 
-constexpr Vec2 kButtonSize{460, 116};
-constexpr float kColumnX = 640.0f;
+constexpr Vec2 kButtonSize{400, 116};
+// The two button columns, in from the left and right edges (canvas units to the centre).
+constexpr float kColumnInset = 240.0f;
 // Each page: a plate along the bottom edge and its turned twin along the top, leaving the
-// middle band free for the logo and the flags.
-constexpr Vec2 kPageHalf{1640, 400};
+// middle band free for the logo and the flags. Fits a 4:3 window (1440 wide).
+constexpr Vec2 kPageHalf{1380, 400};
 constexpr float kPageHalfY = 320.0f;
 
-const PanelText kLanguagePage{"ENGLISH OR DEUTSCH?",
+const PageText kLanguagePage{"ENGLISH OR DEUTSCH?",
                               {"CHOOSE THE LANGUAGE: PRESS A FLAG", "WÄHLE DIE SPRACHE: DRÜCKE EINE FLAGGE",
                                "THE TORVA LOGO KEEPS THE LANGUAGE SHOWN", "DAS TORVA LOGO BEHÄLT DIE SPRACHE"},
                               ""};
 
 // Positions 0 … 4 (position 5 is the language page).
-const std::vector<PanelText> kEnglishPages{
+const std::vector<PageText> kEnglishPages{
     {"READY?",
      {"NOW EVERY SEAT GETS ITS CONTROLLER:", "WHEN YOUR SEAT LIGHTS UP, PRESS YOUR BUTTON (T).",
       "A SEAT WITHOUT PLAYER: PRESS THE TORVA LOGO.", "PLAYER SETTING IN THE MENU DOES IT AGAIN."},
@@ -70,7 +71,7 @@ const std::vector<PanelText> kEnglishPages{
       "BALL, BOMBER, TANK OR FLYER ARENA."},
      "PRESS THE TORVA LOGO"},
 };
-const std::vector<PanelText> kGermanPages{
+const std::vector<PageText> kGermanPages{
     {"BEREIT?",
      {"JETZT BEKOMMT JEDER PLATZ SEINEN CONTROLLER:", "LEUCHTET DEIN PLATZ, DRÜCKE DEINEN KNOPF (T).",
       "EIN PLATZ OHNE SPIELER: DRÜCKE DAS TORVA LOGO.", "SPIELER EINSTELLUNG IM MENÜ MACHT ES NEU."},
@@ -97,13 +98,12 @@ const std::vector<PanelText> kGermanPages{
 
 // An introduction page (built inactive).
 engine::SceneObject& buildPage(engine::Runtime& rt, engine::SceneObject& canvas, const std::string& name,
-                               const PanelText& text) {
-  auto& page = addElement(rt, canvas, name, {0, 0}, {1920, 1080});
-  auto& lower = addPlate(rt, page, "Lower", {0, -kPageHalfY}, kPageHalf, menus::kPanelColour);
-  menus::addTextBlock(rt, lower, text, kPageHalf - Vec2(40, 20));
-  auto& upper = addPlate(rt, page, "Upper", {0, kPageHalfY}, kPageHalf, menus::kPanelColour);
-  upper.get<engine::ui::RectTransform>()->setRotation(180.0f);
-  menus::addTextBlock(rt, upper, text, kPageHalf - Vec2(40, 20));
+                               const PageText& text) {
+  auto& page = kit::element(rt, canvas, name, kit::fill());
+  auto& lower = kit::plate(rt, page, "Lower", kit::centred({0, -kPageHalfY}, kPageHalf), menus::kPanelColour);
+  menus::textBlock(rt, lower, text, kPageHalf - Vec2(40, 20));
+  auto& upper = kit::plate(rt, page, "Upper", kit::centred({0, kPageHalfY}, kPageHalf, 180.0f), menus::kPanelColour);
+  menus::textBlock(rt, upper, text, kPageHalf - Vec2(40, 20));
   page.setActive(false);
   return page;
 }
@@ -113,19 +113,24 @@ engine::SceneObject& buildPage(engine::Runtime& rt, engine::SceneObject& canvas,
 engine::ui::Button& buildFlag(engine::Runtime& rt, engine::SceneObject& page, const std::string& name, Vec2 at,
                               bool german) {
   constexpr Vec2 size{300, 160};
-  auto& flag = addPlate(rt, page, name, at, size, german ? Vec4(0.0f, 0.0f, 0.0f, 1.0f) : Vec4(0.0f, 0.14f, 0.45f, 1.0f), false);
+  constexpr Vec4 red{0.8f, 0.06f, 0.14f, 1};
+  const auto bar = [&](engine::SceneObject& flag, const char* n, Vec2 offset, Vec2 sz, Vec4 colour, float turn = 0.0f) {
+    kit::plate(rt, flag, n, kit::centred(offset, sz, turn), colour, kit::Corners::Square);
+  };
+  auto& flag = kit::plate(rt, page, name, kit::centred(at, size), german ? Vec4(0, 0, 0, 1) : Vec4(0.0f, 0.14f, 0.45f, 1.0f),
+                          kit::Corners::Square);
   if (german) {
-    addPlate(rt, flag, "Red", {0, 0}, {size.x, size.y / 3.0f}, {0.86f, 0.0f, 0.0f, 1}, false);
-    addPlate(rt, flag, "Gold", {0, -size.y / 3.0f}, {size.x, size.y / 3.0f}, {1.0f, 0.8f, 0.0f, 1}, false);
+    bar(flag, "Red", {0, 0}, {size.x, size.y / 3.0f}, {0.86f, 0.0f, 0.0f, 1});
+    bar(flag, "Gold", {0, -size.y / 3.0f}, {size.x, size.y / 3.0f}, {1.0f, 0.8f, 0.0f, 1});
   } else {
     for (const float turn : {28.0f, -28.0f}) {
-      addElement(rt, flag, "Diagonal", {0, 0}, {340, 32}, turn).add<engine::ui::Image>().color = Vec4(1.0f);
-      addElement(rt, flag, "DiagonalRed", {0, 0}, {340, 10}, turn).add<engine::ui::Image>().color = {0.8f, 0.06f, 0.14f, 1};
+      bar(flag, "Diagonal", {0, 0}, {320, 30}, Vec4(1.0f), turn);
+      bar(flag, "DiagonalRed", {0, 0}, {320, 10}, red, turn);
     }
-    addPlate(rt, flag, "Cross", {0, 0}, {size.x, 48}, Vec4(1.0f), false);
-    addPlate(rt, flag, "Cross2", {0, 0}, {56, size.y}, Vec4(1.0f), false);
-    addPlate(rt, flag, "CrossRed", {0, 0}, {size.x, 26}, {0.8f, 0.06f, 0.14f, 1}, false);
-    addPlate(rt, flag, "CrossRed2", {0, 0}, {30, size.y}, {0.8f, 0.06f, 0.14f, 1}, false);
+    bar(flag, "Cross", {0, 0}, {size.x, 48}, Vec4(1.0f));
+    bar(flag, "Cross2", {0, 0}, {56, size.y}, Vec4(1.0f));
+    bar(flag, "CrossRed", {0, 0}, {size.x, 26}, red);
+    bar(flag, "CrossRed2", {0, 0}, {30, size.y}, red);
   }
   auto& b = flag.add<engine::ui::Button>();
   b.normalColor = Vec4(1.0f);
@@ -133,9 +138,10 @@ engine::ui::Button& buildFlag(engine::Runtime& rt, engine::SceneObject& page, co
   return b;
 }
 
-// A menu button whose turned label shows what the upright one shows (labels the menu writes).
-engine::ui::Button& buildSettingButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name, Vec2 at) {
-  auto& b = menus::addMenuButton(rt, parent, name, "", at, kButtonSize, menus::kButtonColour);
+// A button whose turned label shows what the upright one shows (labels the menu writes).
+engine::ui::Button& buildSettingButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name, float y) {
+  auto& b = menus::menuButton(rt, parent, name, kit::at({1.0f, 0.5f}, {-kColumnInset, y}, kButtonSize), "",
+                              menus::kButtonColour);
   auto* upright = b.object().findChild("Text")->get<engine::ui::Text>();
   b.object().findChild("TextTurned")->add<game::menus::TextMirror>().source = engine::Ref<engine::ui::Text>(upright);
   return b;
@@ -145,35 +151,30 @@ engine::ui::Button& buildSettingButton(engine::Runtime& rt, engine::SceneObject&
 
 void buildMainMenu(engine::Runtime& rt) {
   const bool de = CommonValues::bGermanLanguage;
-  menus::addMenuBase(rt);
-  auto* events = rt.find("EventSystem")->get<engine::ui::MenuInput>();
-
-  auto& canvas = addScreenCanvas(rt, "Canvas");
-  canvas.add<engine::ui::RectTransform>().stretch();
-  auto& menu = addElement(rt, canvas, "MainMenu", {0, 0}, {1920, 1080});
+  auto& events = menus::menuBase(rt);
+  auto& canvas = menus::menuCanvas(rt);
+  auto& menu = kit::element(rt, canvas, "MainMenu", kit::fill());
   auto& controller = menu.add<CanvasMenuController>();
+  const auto left = [](float y) { return kit::at({0.0f, 0.5f}, {kColumnInset, y}, kButtonSize); };
 
   // The party buttons, left.
-  auto& newGame = menus::addMenuButton(rt, menu, "NewGameButton", de ? "NEUES SPIEL" : "NEW GAME", {-kColumnX, 140},
-                                       kButtonSize, menus::kOkColour);
+  auto& newGame = menus::menuButton(rt, menu, "NewGameButton", left(140), de ? "NEUES SPIEL" : "NEW GAME", menus::kOkColour);
   newGame.bind(newGame.object().add<game::menus::NewGameButton>(), &game::menus::NewGameButton::ClickButton);
   {
-    auto& b = menus::addMenuButton(rt, menu, "ContinueButton", de ? "WEITERSPIELEN" : "CONTINUE", {-kColumnX, 0}, kButtonSize,
-                                   menus::kButtonColour);
+    auto& b = menus::menuButton(rt, menu, "ContinueButton", left(0), de ? "WEITERSPIELEN" : "CONTINUE", menus::kButtonColour);
     b.bind(b.object().add<game::menus::ContinueButton>(), &game::menus::ContinueButton::ClickButton);
   }
   {
-    auto& b = menus::addMenuButton(rt, menu, "ExitButton", de ? "BEENDEN" : "EXIT", {-kColumnX, -140}, kButtonSize,
-                                   menus::kBackColour);
+    auto& b = menus::menuButton(rt, menu, "ExitButton", left(-140), de ? "BEENDEN" : "EXIT", menus::kBackColour);
     b.bind(b.object().add<game::menus::ExitButton>(), &game::menus::ExitButton::ClickButton);
   }
   // The setting buttons, right; the menu writes their labels.
-  buildSettingButton(rt, menu, "GameMusic", {kColumnX, 140}).bind(controller, &CanvasMenuController::ClickMusicButton);
-  buildSettingButton(rt, menu, "GameInfo", {kColumnX, 0}).bind(controller, &CanvasMenuController::ClickInfoButton);
-  buildSettingButton(rt, menu, "GamePlayer", {kColumnX, -140}).bind(controller, &CanvasMenuController::ClickJoystickSettingButton);
+  buildSettingButton(rt, menu, "GameMusic", 140).bind(controller, &CanvasMenuController::ClickMusicButton);
+  buildSettingButton(rt, menu, "GameInfo", 0).bind(controller, &CanvasMenuController::ClickInfoButton);
+  buildSettingButton(rt, menu, "GamePlayer", -140).bind(controller, &CanvasMenuController::ClickJoystickSettingButton);
 
   // The mask over the menu while the pages are open.
-  controller.mask = engine::Ref<engine::ui::Image>(&menus::addMask(rt, canvas));
+  controller.mask = engine::Ref<engine::ui::Image>(&menus::menuMask(rt, canvas));
 
   // The pages: positions 0 … 4 of each language, then the shared language page 5.
   for (size_t i = 0; i < kEnglishPages.size(); ++i) {
@@ -183,23 +184,24 @@ void buildMainMenu(engine::Runtime& rt) {
   auto& languagePage = buildPage(rt, canvas, "Page5", kLanguagePage);
   controller.oCanvasObjectArray.emplace_back(&languagePage);
   controller.oCanvasObjectGermanArray.emplace_back(&languagePage);
-  auto& british = buildFlag(rt, languagePage, "BritishFlagButton", {-560, 0}, false);
+  auto& british = buildFlag(rt, languagePage, "BritishFlagButton", {-460, 0}, false);
   british.bind(controller, &CanvasMenuController::ClickBritishFlagButton);
-  buildFlag(rt, languagePage, "GermanFlagButton", {560, 0}, true).bind(controller, &CanvasMenuController::ClickGermanFlagButton);
+  buildFlag(rt, languagePage, "GermanFlagButton", {460, 0}, true).bind(controller, &CanvasMenuController::ClickGermanFlagButton);
 
   // The logo, last so that it stays on top of the pages.
   {
-    auto& b = menus::addMenuButton(rt, canvas, "TorvaLogoButton", "TORVA PARTY", {0, 0}, {660, 180}, {0.16f, 0.12f, 0.3f, 1});
+    auto& b = menus::menuButton(rt, canvas, "TorvaLogoButton", kit::centred({0, 0}, {520, 180}), "TORVA PARTY",
+                                {0.16f, 0.12f, 0.3f, 1});
     for (const char* t : {"Text", "TextTurned"}) {
       auto* text = b.object().findChild(t)->get<engine::ui::Text>();
-      text->color = kGold;
-      text->fontSize = 64;
+      text->color = menus::kGold;
+      text->fontSize = 60;
     }
     b.bind(controller, &CanvasMenuController::ClickTorvaLogoButton);
   }
 
   // The menu controller starts on the language choice, or on a new game.
-  events->setSelected(CommonValues::bSceneInfoArray[game::state::scene::kMainMenu] ? &newGame : &british);
+  events.setSelected(CommonValues::bSceneInfoArray[game::state::scene::kMainMenu] ? &newGame : &british);
 }
 
 }  // namespace content::build

@@ -58,9 +58,9 @@ void PlayerAssignment::onActivate() {
   joystickNewArray.fill(game::state::controllerRow(kNoController));
   joystickSetArray.fill(false);
   // The menu controller's submit button presses the no-player button.
-  if (auto* noPlayer = object().findChild("NoPlayerButton"))
-    if (auto* button = noPlayer->get<engine::ui::Button>())
-      if (auto* menuInput = sceneMenuInput(*this)) menuInput->setSelected(button);
+  // (the pop-up's button below it, the no-player button).
+  if (auto* button = object().getInChildren<engine::ui::Button>(true))
+    if (auto* menuInput = sceneMenuInput(*this)) menuInput->setSelected(button);
 }
 
 void PlayerAssignment::onFirstFrame() {
