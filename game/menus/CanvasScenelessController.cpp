@@ -43,6 +43,7 @@ void CanvasScenelessController::onCreate() {
     // The kept canvas runs; this copy leaves before anyone can find it.
     object().setName(kLeavingName);
     remove(object());
+    bLeaving_ = true;
     return;
   }
   CommonValues::bCreateCanvasScenelessOnce = true;
@@ -50,6 +51,7 @@ void CanvasScenelessController::onCreate() {
 }
 
 void CanvasScenelessController::onFirstFrame() {
+  if (bLeaving_) return;
   // The starting count is taken once the platform has reported its controllers: a scene
   // is built before the first input sample, and a count of none there would open the
   // assignment at every start.
@@ -65,6 +67,7 @@ void CanvasScenelessController::SetEventSystemPlayer() {
 }
 
 void CanvasScenelessController::onFrame() {
+  if (bLeaving_) return;
   if (CommonValues::iNumberOfJoysticks != SetNumberOfJoysticks() && !CommonValues::bPopUpActive) {
     CommonValues::bPopUpActive = true;
     if (audioManager) audioManager->playMaskDisapear();

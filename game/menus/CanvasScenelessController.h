@@ -49,6 +49,11 @@ class CanvasScenelessController : public engine::Component {
   static int countNow(const std::vector<std::string>& names);
   /// Gives `menuInput` the input names of controller `n` (iEventSystemPlayer).
   static void configureMenuInput(engine::ui::MenuInput& menuInput, int n);
+
+ private:
+  /// A copy met in a later scene: removed at the frame's removal point, it does nothing
+  /// until then (its first frame and frame hooks may still come round once).
+  bool bLeaving_ = false;
 };
 
 }  // namespace game::menus

@@ -206,4 +206,23 @@ TEST_F(PlayerAssignmentTest, TheCanvasIsKeptOnceAndConfiguresEveryNewScenesMenuI
   EXPECT_EQ(menuInput(rt()).verticalAxis, "P6_Vertical");
 }
 
+TEST_F(PlayerAssignmentTest, ACopyThatLeavesDoesNotTakeTheControllerCount) {
+  pads().connect(1);
+  loadWith("0_MainMenu");
+  frames(2);
+  CommonValues::bPopUpActive = true;  // another pop-up is open while a controller comes
+  pads().connect(2);
+  frames(1);
+  rt().scenes().add("1_ModeMenu", [](engine::Runtime& rt) {
+    addEventSystem(rt);
+    addSceneless(rt);
+  });
+  rt().loadSceneNow("1_ModeMenu");
+  frames(2);
+  EXPECT_EQ(CommonValues::iNumberOfJoysticks, 1) << "the leaving copy's first frame must not count the controllers";
+  CommonValues::bPopUpActive = false;
+  frames(1);
+  EXPECT_TRUE(popUpOpen(rt())) << "the controller that came meanwhile is still noticed";
+}
+
 }  // namespace
