@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "engine/anim/AnimationController.h"
-#include "engine/audio/SoundClip.h"
-#include "engine/audio/SoundSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +20,7 @@
 #include "game/menus/PlayerAssignment.h"
 #include "game/sound/AudioManager.h"
 #include "game/state/CommonValues.h"
+#include "tests/game/SoundBoardFixture.h"
 #include "tests/testkit/TestRuntime.h"
 
 namespace menutest {
@@ -42,15 +41,8 @@ class MenuTest : public testkit::RuntimeTest {
   ~MenuTest() override { CommonValues::resetToDefaults(); }
 
   // --- scene parts ---
-  static game::sound::AudioManager& addSoundBoard(engine::Runtime& rt) {
-    auto& o = rt.createObject("AudioManager");
-    for (int k = 0; k < game::sound::AudioManager::kCueCount; ++k)
-      o.add<engine::SoundSource>(engine::makeClip("cue" + std::to_string(k), std::vector<float>(88200, 0.0f)));
-    return game::sound::AudioManager::addTo(o);
-  }
-  static engine::SoundSource& cue(int k) {
-    return *game::sound::AudioManager::instance()->sources().at(static_cast<size_t>(k)).get();
-  }
+  static game::sound::AudioManager& addSoundBoard(engine::Runtime& rt) { return gametest::addSoundBoard(rt); }
+  static engine::SoundSource& cue(int k) { return gametest::cue(k); }
   static constexpr int kGameMenuMusic = 0, kMaskDisapear = 1, kGameInfoApear = 11, kSpinningWheel = 12,
                        kSpinningWheelStop = 15, kGameMenuMusic2 = 16;
 
