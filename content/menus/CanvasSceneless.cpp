@@ -68,10 +68,10 @@ void buildCanvasSceneless(engine::Runtime& rt) {
   // The pop-up over the whole canvas: its plate in the middle, the markers at the seats.
   auto& popUp = kit::element(rt, canvas, "PopUpPlayerAssignment", kit::fill());
   auto& pa = popUp.add<PlayerAssignment>();
-  auto& plate = kit::plate(rt, popUp, "Plate", kit::centred({0, 0}, {1280, 620}), kPanelColour);
+  auto& plate = kit::plate(rt, popUp, "Plate", kit::centred({0, 0}, {1280, 620}), look::kPanel);
   pa.mask = engine::Ref<engine::SceneObject>(&mask);
   pa.titelMessage = engine::Ref<engine::ui::Text>(&kit::text(rt, plate, "Title", PlayerAssignment::titleText(de),
-                                                             {.size = 72, .colour = kGold},
+                                                             {.size = 72, .colour = look::kGold},
                                                              kit::centred({0, 220}, {1200, 90})));
   {
     auto& prompt = kit::text(rt, plate, "Prompt", PlayerAssignment::promptText(1, de), {.size = 56},
@@ -86,7 +86,7 @@ void buildCanvasSceneless(engine::Runtime& rt) {
   // The no-player button, shaped like the TORVA logo.
   {
     auto& b = seatButton(rt, plate, "NoPlayerButton", kit::centred({0, -150}, {1100, 200}), {0.16f, 0.12f, 0.3f, 1.0f});
-    kit::text(rt, b.object(), "Logo", "TORVA", {.size = 84, .colour = kGold}, kit::centred({0, 34}, {1000, 100}));
+    kit::text(rt, b.object(), "Logo", "TORVA", {.size = 84, .colour = look::kGold}, kit::centred({0, 34}, {1000, 100}));
     pa.notConnectedMessage = engine::Ref<engine::ui::Text>(&kit::text(
         rt, b.object(), "NoPlayerText", PlayerAssignment::noPlayerText(1, de), {.size = 34}, kit::centred({0, -52}, {1080, 50})));
     b.bind(pa, &PlayerAssignment::ClickNoJoystick);

@@ -1,3 +1,4 @@
+#include "content/look/Palette.h"
 #include "content/menus/MenuParts.h"
 
 #include <memory>
@@ -125,14 +126,14 @@ engine::SceneObject& picture(engine::Runtime& rt, engine::SceneObject& button, c
 
 void textBlock(engine::Runtime& rt, engine::SceneObject& side, const PageText& text, Vec2 size) {
   float y = size.y / 2.0f - 40.0f;
-  kit::text(rt, side, "Title", text.title, {.size = 56, .colour = kGold}, kit::centred({0, y}, {size.x, 68}));
+  kit::text(rt, side, "Title", text.title, {.size = 56, .colour = look::kGold}, kit::centred({0, y}, {size.x, 68}));
   y -= 66.0f;
   for (size_t i = 0; i < text.lines.size(); ++i) {
     kit::text(rt, side, "Line" + std::to_string(i + 1), text.lines[i], {.size = 36}, kit::centred({0, y}, {size.x, 46}));
     y -= 46.0f;
   }
   if (!text.hint.empty())
-    kit::text(rt, side, "Hint", text.hint, {.size = 38, .colour = kGold},
+    kit::text(rt, side, "Hint", text.hint, {.size = 38, .colour = look::kGold},
               kit::centred({0, -size.y / 2.0f + 28.0f}, {size.x, 50}));
 }
 

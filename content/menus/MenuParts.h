@@ -29,12 +29,10 @@ struct PageText {
   std::string hint;
 };
 
-inline constexpr engine::Vec4 kPanelColour{0.07f, 0.06f, 0.14f, 0.96f};
 inline constexpr engine::Vec4 kButtonColour{0.22f, 0.3f, 0.6f, 1.0f};
 inline constexpr engine::Vec4 kOkColour{0.2f, 0.62f, 0.3f, 1.0f};
 inline constexpr engine::Vec4 kBackColour{0.55f, 0.2f, 0.24f, 1.0f};
 inline constexpr engine::Vec4 kOffColour{0.3f, 0.3f, 0.34f, 1.0f};
-inline constexpr engine::Vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
 /// The sound board, the kept assignment canvas, "EventSystem" for the menu controller and
 /// a camera over a dark sky: what every menu scene starts with. Returns the menu input.

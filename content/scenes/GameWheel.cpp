@@ -10,6 +10,7 @@
 #include "content/kit/Place.h"
 #include "content/kit/Plate.h"
 #include "content/kit/Text.h"
+#include "content/look/Palette.h"
 #include "content/menus/MenuParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
@@ -78,7 +79,7 @@ void buildGameWheel(engine::Runtime& rt) {
   // The round about to be played, both long sides.
   const std::string round = (de ? "RUNDE " : "ROUND ") + std::to_string(CommonValues::iNumberOfRounds + 1) + "/" +
                             std::to_string(CommonValues::iMaxNumberOfRounds);
-  kit::textForEveryone(rt, canvas, {"RoundText", "RoundTextTurned"}, round, {.size = 48, .colour = menus::kGold},
+  kit::textForEveryone(rt, canvas, {"RoundText", "RoundTextTurned"}, round, {.size = 48, .colour = look::kGold},
                        kit::at({0.5f, 0.0f}, {0, 60}, {600, 64}));
 
   // The entries: a white frame (the image the wheel tints) around the picture.

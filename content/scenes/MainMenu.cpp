@@ -11,6 +11,7 @@
 #include "content/kit/Place.h"
 #include "content/kit/Plate.h"
 #include "content/kit/Text.h"
+#include "content/look/Palette.h"
 #include "content/menus/MenuParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
@@ -100,9 +101,9 @@ const std::vector<PageText> kGermanPages{
 engine::SceneObject& buildPage(engine::Runtime& rt, engine::SceneObject& canvas, const std::string& name,
                                const PageText& text) {
   auto& page = kit::element(rt, canvas, name, kit::fill());
-  auto& lower = kit::plate(rt, page, "Lower", kit::centred({0, -kPageHalfY}, kPageHalf), menus::kPanelColour);
+  auto& lower = kit::plate(rt, page, "Lower", kit::centred({0, -kPageHalfY}, kPageHalf), look::kPanel);
   menus::textBlock(rt, lower, text, kPageHalf - Vec2(40, 20));
-  auto& upper = kit::plate(rt, page, "Upper", kit::centred({0, kPageHalfY}, kPageHalf, 180.0f), menus::kPanelColour);
+  auto& upper = kit::plate(rt, page, "Upper", kit::centred({0, kPageHalfY}, kPageHalf, 180.0f), look::kPanel);
   menus::textBlock(rt, upper, text, kPageHalf - Vec2(40, 20));
   page.setActive(false);
   return page;
@@ -194,7 +195,7 @@ void buildMainMenu(engine::Runtime& rt) {
                                 {0.16f, 0.12f, 0.3f, 1});
     for (const char* t : {"Text", "TextTurned"}) {
       auto* text = b.object().findChild(t)->get<engine::ui::Text>();
-      text->color = menus::kGold;
+      text->color = look::kGold;
       text->fontSize = 60;
     }
     b.bind(controller, &CanvasMenuController::ClickTorvaLogoButton);

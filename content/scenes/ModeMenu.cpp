@@ -3,6 +3,7 @@
 
 #include "content/kit/BothSides.h"
 #include "content/kit/Place.h"
+#include "content/look/Palette.h"
 #include "content/menus/MenuParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
@@ -22,7 +23,7 @@ void buildModeMenu(engine::Runtime& rt) {
   canvas.add<game::menus::CanvasMenuController1>();
 
   kit::textForEveryone(rt, canvas, {"Title", "TitleTurned"}, de ? "SPIELMODUS" : "GAME MODE",
-                       {.size = 72, .colour = menus::kGold}, kit::centred({0, -300}, {1200, 90}));
+                       {.size = 72, .colour = look::kGold}, kit::centred({0, -300}, {1200, 90}));
   kit::textForEveryone(rt, canvas, {"Hint", "HintTurned"},
                        de ? "DEIN KNOPF: ZURÜCK ZUM HAUPTMENÜ" : "YOUR BUTTON: BACK TO THE MAIN MENU", {.size = 40},
                        kit::centred({0, -420}, {1400, 56}));

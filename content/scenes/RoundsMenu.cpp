@@ -8,6 +8,7 @@
 #include "content/kit/InfoPanel.h"
 #include "content/kit/Place.h"
 #include "content/kit/Plate.h"
+#include "content/look/Palette.h"
 #include "content/menus/MenuParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
@@ -31,7 +32,7 @@ void buildRoundsMenu(engine::Runtime& rt) {
   auto& canvas = menus::menuCanvas(rt);
 
   kit::textForEveryone(rt, canvas, {"Title", "TitleTurned"}, de ? "WIE VIELE RUNDEN?" : "HOW MANY ROUNDS?",
-                       {.size = 72, .colour = menus::kGold}, kit::centred({0, -260}, {1300, 90}));
+                       {.size = 72, .colour = look::kGold}, kit::centred({0, -260}, {1300, 90}));
   kit::textForEveryone(rt, canvas, {"Hint", "HintTurned"},
                        de ? "JEDER KNOPF (T) WECHSELT DIE RUNDEN" : "ANY PLAYER'S BUTTON (T) CHANGES THE ROUNDS",
                        {.size = 40}, kit::centred({0, -380}, {1400, 56}));
@@ -52,7 +53,7 @@ void buildRoundsMenu(engine::Runtime& rt) {
       // As many bars as tens, across the middle.
       for (int k = 0; k <= i; ++k) {
         const float x = (static_cast<float>(k) - static_cast<float>(i) / 2.0f) * 60.0f;
-        kit::plate(rt, picture, "Bar" + std::to_string(k + 1), kit::centred({x, 0}, {40, 16}), menus::kGold,
+        kit::plate(rt, picture, "Bar" + std::to_string(k + 1), kit::centred({x, 0}, {40, 16}), look::kGold,
                    kit::Corners::Square);
       }
       rounds.RoundsArray.emplace_back(&picture);

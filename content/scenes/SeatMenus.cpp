@@ -63,7 +63,7 @@ void buildSeatMenu(engine::Runtime& rt, const SeatMenu& m) {
   auto& events = menus::menuBase(rt);
   auto& canvas = menus::menuCanvas(rt);
 
-  kit::textForEveryone(rt, canvas, {"Title", "TitleTurned"}, m.title, {.size = 64, .colour = menus::kGold},
+  kit::textForEveryone(rt, canvas, {"Title", "TitleTurned"}, m.title, {.size = 64, .colour = look::kGold},
                        kit::centred({0, -200}, {820, 80}));
 
   // Back, difficulty, OK across the middle.
