@@ -150,6 +150,16 @@ TEST_F(SetUpMenusTest, SingleMenuSeatsJoinByTheirOwnButtonAndTheOkButtonNeedsTwo
   EXPECT_FALSE(button("OkButton").interactable);
 }
 
+TEST_F(SetUpMenusTest, ASeatOutsideInAndOutIsLeftAlone) {
+  CommonValues::setGameMode(1);
+  CommonValues::bSceneInfoArray[2] = true;
+  CommonValues::player(6)->mode = 3;  // a K.O. seat of a party that was left
+  loadSingle();
+  EXPECT_EQ(seatPicture(6), 1) << "shown as in the party";
+  pressSeat(6);
+  EXPECT_EQ(CommonValues::player(6)->mode, 3);
+}
+
 TEST_F(SetUpMenusTest, TeamMenuCyclesTeamsAndNeedsTwoTeams) {
   CommonValues::setGameMode(2);
   CommonValues::bSceneInfoArray[3] = true;
