@@ -20,6 +20,7 @@
 #include "engine/ui/MenuInput.h"
 #include "engine/ui/Text.h"
 #include "game/menus/CanvasMenuController.h"
+#include "game/menus/LanguageText.h"
 #include "game/menus/MainMenuButtons.h"
 #include "game/menus/TextMirror.h"
 #include "game/state/CommonValues.h"
@@ -34,9 +35,10 @@ using game::menus::CanvasMenuController;
 using game::state::CommonValues;
 using menus::PageText;
 
-constexpr Vec2 kButtonSize{400, 116};
+constexpr Vec2 kButtonSize{440, 116};
+constexpr int kButtonFont = 30;
 // The two button columns, in from the left and right edges (canvas units to the centre).
-constexpr float kColumnInset = 240.0f;
+constexpr float kColumnInset = 226.0f;
 // Each page: a plate along the bottom edge and its turned twin along the top, leaving the
 // middle band free for the logo and the flags. Fits a 4:3 window (1440 wide).
 constexpr Vec2 kPageHalf{1380, 400};
@@ -139,34 +141,49 @@ engine::ui::Button& buildFlag(engine::Runtime& rt, engine::SceneObject& page, co
   return b;
 }
 
-// A button whose turned label shows what the upright one shows (labels the menu writes).
+// A party button, left: its label follows the language chosen on the first page.
+engine::ui::Button& buildPartyButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name, float y,
+                                     const char* english, const char* german, Vec4 colour) {
+  auto& b = menus::menuButton(rt, parent, name, kit::at({0.0f, 0.5f}, {kColumnInset, y}, kButtonSize), english, colour);
+  for (const char* t : {"Text", "TextTurned"}) {
+    auto& label = *b.object().findChild(t);
+    label.get<engine::ui::Text>()->fontSize = kButtonFont;
+    auto& lt = label.add<game::menus::LanguageText>();
+    lt.english = english;
+    lt.german = german;
+  }
+  return b;
+}
+
+// A setting button, right: the menu writes its label; the turned one shows the same.
 engine::ui::Button& buildSettingButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name, float y) {
   auto& b = menus::menuButton(rt, parent, name, kit::at({1.0f, 0.5f}, {-kColumnInset, y}, kButtonSize), "",
                               menus::kButtonColour);
   auto* upright = b.object().findChild("Text")->get<engine::ui::Text>();
-  b.object().findChild("TextTurned")->add<game::menus::TextMirror>().source = engine::Ref<engine::ui::Text>(upright);
+  upright->fontSize = kButtonFont;
+  auto* turned = b.object().findChild("TextTurned")->get<engine::ui::Text>();
+  turned->fontSize = kButtonFont;
+  turned->object().add<game::menus::TextMirror>().source = engine::Ref<engine::ui::Text>(upright);
   return b;
 }
 
 }  // namespace
 
 void buildMainMenu(engine::Runtime& rt) {
-  const bool de = CommonValues::bGermanLanguage;
   auto& events = menus::menuBase(rt);
   auto& canvas = menus::menuCanvas(rt);
   auto& menu = kit::element(rt, canvas, "MainMenu", kit::fill());
   auto& controller = menu.add<CanvasMenuController>();
-  const auto left = [](float y) { return kit::at({0.0f, 0.5f}, {kColumnInset, y}, kButtonSize); };
 
   // The party buttons, left.
-  auto& newGame = menus::menuButton(rt, menu, "NewGameButton", left(140), de ? "NEUES SPIEL" : "NEW GAME", menus::kOkColour);
+  auto& newGame = buildPartyButton(rt, menu, "NewGameButton", 140, "NEW GAME", "NEUES SPIEL", menus::kOkColour);
   newGame.bind(newGame.object().add<game::menus::NewGameButton>(), &game::menus::NewGameButton::ClickButton);
   {
-    auto& b = menus::menuButton(rt, menu, "ContinueButton", left(0), de ? "WEITERSPIELEN" : "CONTINUE", menus::kButtonColour);
+    auto& b = buildPartyButton(rt, menu, "ContinueButton", 0, "CONTINUE", "WEITERSPIELEN", menus::kButtonColour);
     b.bind(b.object().add<game::menus::ContinueButton>(), &game::menus::ContinueButton::ClickButton);
   }
   {
-    auto& b = menus::menuButton(rt, menu, "ExitButton", left(-140), de ? "BEENDEN" : "EXIT", menus::kBackColour);
+    auto& b = buildPartyButton(rt, menu, "ExitButton", -140, "EXIT", "BEENDEN", menus::kBackColour);
     b.bind(b.object().add<game::menus::ExitButton>(), &game::menus::ExitButton::ClickButton);
   }
   // The setting buttons, right; the menu writes their labels.
