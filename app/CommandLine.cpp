@@ -20,7 +20,7 @@ std::string usage() {
          "\n"
          "Starts TORVA Party in a window.\n"
          "  --scene NAME            start in this scene\n"
-         "  --window WxH            window size in pixels (default 1280x720)\n"
+         "  --window WxH            window size in pixels (default 1280x720; headless: the layout size, default 1920x1080)\n"
          "  --fullscreen            start in full screen (F11 toggles)\n"
          "  --no-keyboard           no keyboard seats, controllers only\n"
          "  --stats                 frame-time overlay (F3 toggles)\n"
@@ -95,6 +95,7 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         return bad(v, "WIDTHxHEIGHT, for example 1280x720");
       o.windowWidth = w;
       o.windowHeight = h;
+      o.windowGiven = true;
     } else if (a == "--difficulty") {
       int n = 0;
       if (!value(v)) return false;

@@ -71,6 +71,8 @@ class ScriptedInput : public InputBackend {
   void connect(int slot, std::string name = "Scripted Pad");
   void disconnect(int slot);
   void click(Vec2 windowPoint) { clicks_.push_back(windowPoint); }
+  /// The window size reported from the next frame on (pixels; the UI lays out for it).
+  void setWindowSize(Vec2 pixels) { windowSize_ = pixels; }
 
   /// By input name (P9 is accepted and ignored); false for an unknown name or wrong kind.
   bool press(std::string_view name);
@@ -83,6 +85,7 @@ class ScriptedInput : public InputBackend {
   std::array<ControllerState, kControllerSlots> slots_;
   std::array<std::array<bool, 2>, kControllerSlots> tapped_{};
   std::vector<Vec2> clicks_;
+  Vec2 windowSize_{1920.0f, 1080.0f};
 };
 
 class Input {
