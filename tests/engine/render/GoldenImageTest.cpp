@@ -15,6 +15,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/platform/GlDriverLeaks.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -30,9 +31,7 @@
 #include "engine/ui/Text.h"
 #include "tests/testkit/TestRuntime.h"
 
-// Mesa's software driver keeps a few start-up allocations to the end of the process;
-// they are the driver's, not ours (read only by LeakSanitizer builds).
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\n"; }
+extern "C" const char* __lsan_default_suppressions() { return engine::kGlDriverLeakSuppressions; }
 
 namespace {
 
