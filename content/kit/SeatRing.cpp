@@ -68,12 +68,13 @@ SeatRing seatRing(Vec2 canvasSize, const SeatRingStyle& style) {
   SeatRing ring;
   for (float scale = style.maxScale; ; scale -= 0.02f) {
     scale = std::max(scale, style.minScale);
-    for (int s = 1; s <= kSeats; ++s) ring.places[static_cast<size_t>(s - 1)] = ringPlace(s, style.size, style.margin, scale);
+    for (int s = 1; s <= kSeats; ++s)
+      ring.places[static_cast<size_t>(s - 1)] = ringPlace(s, style.size, style.margin, scale * style.room);
     ring.scale = scale;
     if (scale <= style.minScale) return ring;
     bool fits = true;
     std::array<std::array<Vec2, 4>, kSeats> quads;
-    for (size_t i = 0; i < quads.size(); ++i) quads[i] = quadOf(ring.places[i], canvasSize, scale);
+    for (size_t i = 0; i < quads.size(); ++i) quads[i] = quadOf(ring.places[i], canvasSize, scale * style.room);
     for (size_t i = 0; i < quads.size() && fits; ++i) {
       if (style.keepFree.x > 0.0f && style.keepFree.y > 0.0f && quadsCloserThan(quads[i], centre, style.gap)) fits = false;
       for (size_t j = i + 1; j < quads.size() && fits; ++j)

@@ -28,6 +28,9 @@ struct SeatRingStyle {
   engine::Vec2 keepFree{0.0f};        ///< centred rectangle no element may cover
   float maxScale = 1.5f;
   float minScale = 0.5f;              ///< never smaller, even if that crowds
+  /// Elements may grow to this many times their size (a pulse, a sway) and still keep
+  /// their margin and gap.
+  float room = 1.0f;
 };
 
 struct SeatRing {
