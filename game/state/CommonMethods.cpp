@@ -230,7 +230,7 @@ bool CommonMethods::markKnockOutSeats() {
     const int rank = CV::GameMode() == 1 ? p.score_ranking : p.team_ranking;
     if (isMember(p) && rank > 0 && (best == 0 || rank < best)) best = rank;
   }
-  if (best == 0) return false;
+  if (best <= 3) return false;  // a place 1 to 3 exists: decided above
   for (int i = 0; i < seatCount(); ++i) {
     sPlayer& p = seatRecord(i);
     if (isMember(p) && (CV::GameMode() == 1 ? p.score_ranking : p.team_ranking) == best) p.mode = 3;

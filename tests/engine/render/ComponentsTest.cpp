@@ -94,18 +94,18 @@ TEST_F(RenderComponents, OrthographicMinimumWidthShowsMoreHeightInNarrowWindows)
   auto& cam = object("Top").add<engine::Camera>();
   cam.orthographic = true;
   cam.orthographicSize = 5.0f;
-  cam.orthographicMinHalfWidth = 8.9f;
+  cam.orthographicMinHalfWidth = 8.8f;
   cam.transform().setPosition({0, 0, -10});
   struct Case {
     engine::Vec2 window;
     float halfHeight;
   };
-  // 16:9 is wide enough already; 16:10 and 4:3 grow the height so that x = ±8.9 stays in view.
-  for (const Case& c : {Case{{1280, 720}, 5.0f}, Case{{1280, 800}, 8.9f / 1.6f}, Case{{1024, 768}, 8.9f * 0.75f}}) {
+  // 16:9 is wide enough already; 16:10 and 4:3 grow the height so that x = ±8.8 stays in view.
+  for (const Case& c : {Case{{1280, 720}, 5.0f}, Case{{1280, 800}, 8.8f / 1.6f}, Case{{1024, 768}, 8.8f * 0.75f}}) {
     SCOPED_TRACE(c.window.x);
     EXPECT_NEAR(cam.orthographicHalfHeight(c.window.x / c.window.y), c.halfHeight, 1e-4);
-    EXPECT_GE(cam.worldToScreenPoint({-8.9f, 0, 0}, c.window).x, -1e-2);
-    EXPECT_LE(cam.worldToScreenPoint({8.9f, 0, 0}, c.window).x, c.window.x + 1e-2);
+    EXPECT_GE(cam.worldToScreenPoint({-8.8f, 0, 0}, c.window).x, -1e-2);
+    EXPECT_LE(cam.worldToScreenPoint({8.8f, 0, 0}, c.window).x, c.window.x + 1e-2);
     EXPECT_NEAR(cam.worldToScreenPoint({0, c.halfHeight, 0}, c.window).y, 0.0f, 1e-2);
   }
   cam.orthographicMinHalfWidth = 0.0f;
