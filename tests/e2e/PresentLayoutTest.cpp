@@ -17,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/headless/StateDump.h"
 #include "engine/ui/LayoutDump.h"
+#include "engine/ui/Text.h"
 #include "game/state/CommonMethods.h"
 #include "game/state/CommonValues.h"
 
@@ -159,6 +160,36 @@ TEST_F(PresentLayoutTest, BallArenaLabelsKeepClearOfTheTimeAndTheCountdown) {
     std::vector<std::string> labels;
     for (int s = 1; s <= 8; ++s) labels.push_back("PlayerColor" + std::to_string(s));
     expectClear(shape, labels, {"TimeText", "TimeText2", "Countdown", "Countdown2", "MainMenuBarBack"});
+  }
+}
+
+TEST_F(PresentLayoutTest, TheOpenPanelCoversTheCountdownAndTheEntriesReadAlikeInBothLanguages) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    std::string error;
+    ASSERT_TRUE(content::applyParty({"single:1,2", {}, {}}, *rt, error)) << error;
+    rt->input().scripted()->setWindowSize(shape.window);
+    ASSERT_TRUE(rt->loadSceneNow("5_Minigame1"));
+    rt->frames(2);
+    const auto all = quads();
+    ASSERT_TRUE(all.count("InfoPanelEnglish"));
+    const Quad& panel = all.at("InfoPanelEnglish");  // unturned: corners 0 and 2 span it
+    for (const char* text : {"Countdown", "Countdown2"})
+      for (Vec2 p : all.at(text)) {
+        EXPECT_GE(p.x, panel[0].x) << text;
+        EXPECT_LE(p.x, panel[2].x) << text;
+        EXPECT_LE(p.y, panel[0].y) << text;
+        EXPECT_GE(p.y, panel[2].y) << text;
+      }
+  }
+  // German entries are 27 high by the rules; English ones are the same.
+  for (bool german : {false, true}) {
+    playedRound(false);
+    CommonValues::bGermanLanguage = german;
+    ASSERT_TRUE(rt->loadSceneNow("6_ScoreOverview"));
+    rt->frames(2);
+    for (const char* line : {"PlayerText", "PlayerScore"})
+      EXPECT_EQ(rt->find("PlayerScore0")->findChild(line)->get<engine::ui::Text>()->fontSize, 27) << german << line;
   }
 }
 
