@@ -299,7 +299,7 @@ void buildMinigame1(engine::Runtime& rt) {
     {
       const Vec2 at = kit::topDownCanvasPoint(kit::seatPoint(s, kHintRadius), kViewHalfHeight);
       auto& hint = kit::text(rt, seats, "ServeHint" + n, german ? "DEIN AUFSCHLAG!" : "YOUR SERVE!",
-                             {.size = 30, .colour = look::kGold}, kit::centred(at, {300, 40}, kit::seatTurn(s)));
+                             {.size = 30, .colour = look::kGold}, kit::centred(at, {420, 40}, kit::seatTurn(s)));
       hint.object().setActive(false);
       serveHint.oHintArray.emplace_back(&hint.object());
     }
