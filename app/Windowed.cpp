@@ -118,7 +118,7 @@ int runWindowed(const Options& o) {
       rt.frame(1.0 / 60.0);
       if (!player.afterFrame(rt, error)) std::fprintf(stderr, "torva: %s\n", error.c_str());
     }
-    if (!engine::detail::writePng(o.screenshot, render.readPixels(), error)) return fail(error);
+    if (!render.saveScreenshot(o.screenshot, error)) return fail(error);
     return 0;
   }
 
