@@ -80,7 +80,7 @@ void define(Definition& d, Options& o) {
 
   const std::string window = "Game and window";
   text("--scene", o.scene, "NAME", "start in this scene", "a scene name")->group(window);
-  app.add_option("--window", d.window, "window size in pixels (default 1280x720)")
+  app.add_option("--window", d.window, "window size in pixels (default 1280x720; headless: the layout size, default 1920x1080)")
       ->type_name("WxH")
       ->group(window)
       ->check(valueCheck(p, "--window", "WIDTHxHEIGHT, for example 1280x720", [](const std::string& v) {
@@ -196,7 +196,10 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
                                  : "unexpected argument \"" + a + "\" (options start with --; see --help)";
     return false;
   }
-  if (!d.window.empty()) parseWindow(d.window, o.windowWidth, o.windowHeight);
+  if (!d.window.empty()) {
+    parseWindow(d.window, o.windowWidth, o.windowHeight);
+    o.windowGiven = true;
+  }
   if (!o.headless && o.screenshot.empty() && (!o.inputScript.empty() || o.controllers >= 0)) {
     error = "--input-script and --controllers need --headless or --screenshot";
     return false;

@@ -21,6 +21,7 @@ struct Options {
   // Window.
   int windowWidth = 1280;
   int windowHeight = 720;
+  bool windowGiven = false;  ///< --window was given (headless: the layout size, else 1920x1080)
   bool fullscreen = false;
   bool noKeyboard = false;
   std::string screenshot;

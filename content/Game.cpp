@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/audio/SoundDump.h"
 #include "engine/headless/StateDump.h"
+#include "engine/ui/LayoutDump.h"
 #include "engine/ui/UiService.h"
 #include "game/state/CommonValues.h"
 
@@ -59,6 +60,7 @@ void install(engine::Runtime&) {
   // Every dump carries the shared game state under "state", field by field, and what plays.
   engine::addStateSection([](engine::Runtime&, nlohmann::json& state) { state.update(game::state::CommonValues::toJson()); });
   engine::addSoundStateSection();
+  engine::ui::addLayoutStateSection();  // "layout": every screen element's window quad and text
 }
 
 // applyParty (--party) lives in content/Party.cpp.
