@@ -25,6 +25,11 @@ bool validSeat(int seat) { return seat >= 1 && seat <= game::state::kSeatCount; 
 
 }  // namespace
 
+void PlayerController::onCreate() {
+  // From template data: a bomb may be asked for before the first frame.
+  bombTagName = "Player" + std::to_string(playerNumber) + "Bomb";
+}
+
 void PlayerController::onFirstFrame() {
   if (!validSeat(playerNumber)) {
     engine::setupError(*this, "playerNumber " + std::to_string(playerNumber) + " is not a seat 1 … 8");
@@ -36,7 +41,6 @@ void PlayerController::onFirstFrame() {
   rigid = engine::partnerOn<engine::RigidBody>(*this, object());
   anim = engine::partnerOn<engine::anim::AnimationController>(*this, object());
   audio_source = engine::partnerOn<engine::SoundSource>(*this, object());
-  bombTagName = "Player" + std::to_string(playerNumber) + "Bomb";
 }
 
 void PlayerController::onFrame() {
@@ -91,8 +95,8 @@ void PlayerController::Dead() {
   if (!validSeat(playerNumber)) return;
   if (CommonValues::player(playerNumber)->state == 0) return;
   CommonMethods::recordPlayerDeath(playerNumber);
+  standStill();  // the walking sound falls silent with the walk
   if (anim) anim->setTrigger("isDead");
-  if (audio_source) audio_source->setVolume(0.0f);
   remove(object(), kRemoveAfterDeath);
 }
 

@@ -51,6 +51,7 @@ class PlayerController : public engine::Component {
   /// volume of the walking sound while the character moves faster than 1 unit/s
   static constexpr float kWalkVolume = 0.3f;
 
+  void onCreate() override;
   void onFirstFrame() override;
   void onFrame() override;
   void onTriggerEnter(engine::Collider& other) override;

@@ -11,6 +11,7 @@
 // radius 0.4), a flame (trigger box 0.8 on a kinematic body) and two pick-ups (trigger
 // boxes tagged "ItemBomb" and "ItemFire"). Each template array holds four variants.
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -219,7 +220,7 @@ class BomberTest : public testkit::RuntimeTest {
   void loadArena(F beforeFirstFrame) {
     loadScene("5_Minigame2", buildArena);
     beforeFirstFrame(manager());
-    frames(1);
+    frames(2);  // the stage and the characters, then the characters' own first frame
   }
   void loadArena() {
     loadArena([](game::bomber::GameManager2&) {});
@@ -236,11 +237,11 @@ class BomberTest : public testkit::RuntimeTest {
     return *character(seat)->get<game::bomber::PlayerController>();
   }
 
-  /// Objects of the scene whose name is `name`.
+  /// Objects of the scene whose name is `name` (also those due to leave later, like flames).
   std::vector<SceneObject*> named(const std::string& name) {
     std::vector<SceneObject*> out;
     for (SceneObject* o : rt().objects())
-      if (o->name() == name && !o->markedForRemoval()) out.push_back(o);
+      if (o->name() == name) out.push_back(o);
     return out;
   }
   /// Cells (x, z) of the objects named `name`.
