@@ -31,6 +31,7 @@ std::string usage() {
          "  --party team:1=1,2=2    set up a party: seat=team in team mode\n"
          "  --difficulty N          party difficulty\n"
          "  --rounds 10|20|30       party rounds (default 20)\n"
+         "  --stage 0..3            stage variant of the bomber and tank arenas (default 0)\n"
          "\n"
          "Headless runs (tests, tools, automation):\n"
          "  --headless              no window, no sound device; frames of 1/60 s\n"
@@ -105,6 +106,11 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
       if (!value(v)) return false;
       if (!parseNumber(v, n) || (n != 10 && n != 20 && n != 30)) return bad(v, "10, 20 or 30");
       o.rounds = n;
+    } else if (a == "--stage") {
+      int n = 0;
+      if (!value(v)) return false;
+      if (!parseNumber(v, n)) return bad(v, "a whole number");
+      o.stage = n;
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
     } else if (a == "--settings") {

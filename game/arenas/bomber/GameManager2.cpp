@@ -23,17 +23,26 @@ void GameManager2::buildStageLayout() {
   // The frame counted the seats with mode 1. In a K.O. match the seats that play have mode
   // 3, and the death record and the ranks count places among every member of the party:
   // the base must be the members (mode 1 or 3), which outside a K.O. match is the same count.
-  int members = 0;
-  for (const auto& p : CommonValues::PlayerParameterArray) members += (p.mode == 1 || p.mode == 3) ? 1 : 0;
+  const int members = countMembers();
   CommonValues::setNumberOfPlayers(members);
   setStageParameters(members, CommonValues::iDifficultyLevel);
   if (auto* players = engine::partner<PlayerManager2>(*this, "PlayerManager")) placeSpawnPoints(*players);
 }
 
+int GameManager2::countMembers() {
+  int members = 0;
+  for (const auto& p : CommonValues::PlayerParameterArray) members += (p.mode == 1 || p.mode == 3) ? 1 : 0;
+  return members;
+}
+
+GameManager2::StageSize GameManager2::stageSizeFor(int members) {
+  return members >= kLargeStagePlayers ? StageSize{15, 13} : StageSize{11, 9};
+}
+
 void GameManager2::setStageParameters(int members, int difficulty) {
-  const bool large = members >= kLargeStagePlayers;
-  stageWidth = large ? 15 : 11;
-  stageHeight = large ? 13 : 9;
+  const StageSize size = stageSizeFor(members);
+  stageWidth = size.width;
+  stageHeight = size.height;
   switch (difficulty) {
     case 0:
       blockRate = 0.7f, bombDropRate = 0.2f, fireDropRate = 0.2f;

@@ -37,7 +37,15 @@ class GameManager2 : public game::frame::GameManager2 {
   float BombDropRate() const { return bombDropRate; }
   float FireDropRate() const { return fireDropRate; }
 
-  /// Stage size for `members` seats in the party, rates for `difficulty` (setStageParameters).
+  struct StageSize {
+    int width, height;  ///< cells
+  };
+  /// The stage for `members` seats of the party: 11 × 9 up to four, 15 × 13 from five.
+  static StageSize stageSizeFor(int members);
+  /// Seats of the party (mode 1 or 3) in the shared state.
+  static int countMembers();
+
+  /// Stage size for `members` seats in the party, rates for `difficulty`.
   void setStageParameters(int members, int difficulty);
   /// Moves the spawn points of `players` onto the grid of the current stage size.
   void placeSpawnPoints(PlayerManager2& players) const;

@@ -4,7 +4,8 @@
 // On the first frame it refreshes the seat records for this scene (state 0, team counts 0,
 // the seat colours from the scene's colour samples), then spawns a character for every seat
 // that takes part, at that seat's spawn point (moved onto the grid by GameManager2 on
-// creation). In team mode the character's part "body" wears its team's material.
+// creation). In team mode the character's part "body" (anywhere below it) wears its team's
+// material.
 //
 // Scene contract: seat arrays are indexed seat − 1; template i carries a PlayerController
 // whose playerNumber is i + 1.

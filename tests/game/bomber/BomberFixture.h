@@ -149,6 +149,7 @@ inline void buildAudioManager(engine::Runtime& r) {
 
 inline void buildArena(engine::Runtime& rt) {
   buildAudioManager(rt);
+  rt.createObject("MainMenuBar").add<engine::ui::Image>();
   auto& gm = rt.createObject("GameManager").add<game::bomber::GameManager2>();
 
   auto& pm = rt.createObject("PlayerManager").add<game::bomber::PlayerManager2>();
