@@ -1,7 +1,9 @@
 #include "content/bomber/Pieces.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <string>
+#include <type_traits>
 
 #include "content/look/Palette.h"
 #include "content/look/Sounds.h"
@@ -35,6 +37,19 @@ using engine::anim::AnimationGraph;
 using engine::anim::ConditionMode;
 
 Mat4 at(Vec3 p) { return glm::translate(Mat4(1.0f), p); }
+
+/// A generated mesh, made once per run for each set of arguments: pieces spawned by the
+/// hundred (flames, bombs) share their meshes instead of generating them on every spawn.
+template <class... A>
+engine::MeshPtr cached(engine::MeshPtr (*make)(A...), std::type_identity_t<A>... args) {
+  static std::map<std::string, engine::MeshPtr> made;
+  std::string key;
+  auto append = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof(v)); };
+  (append(args), ...);
+  auto it = made.find(key);
+  if (it == made.end()) it = made.emplace(key, make(args...)).first;
+  return it->second;
+}
 
 /// A part below `parent` with a mesh and a material; no shadow for the small ones.
 SceneObject& part(SceneObject& parent, const std::string& name, Vec3 position, engine::MeshPtr mesh,
@@ -99,9 +114,9 @@ engine::TemplateRef bomberTemplate(int seat, engine::TemplateRef bomb) {
     engine::PhysicsMaterial slide;
     slide.friction = 0.0f;
     slide.frictionCombine = engine::Combine::Minimum;
-    auto& capsule = root.add<engine::CapsuleCollider>(0.32f, 1.0f);
-    capsule.setCenter({0, 0.5f, 0});
-    capsule.setMaterial(slide);
+    // A ball centred on the floor point: every piece meets the others in the floor plane
+    // alone, and a ball slides round the corners of the corridors (and is cheap to test).
+    root.add<engine::SphereCollider>(0.32f).setMaterial(slide);
 
     const Vec4 colour = look::seatColour(seat);
     const std::string n = std::to_string(seat);
@@ -118,26 +133,28 @@ engine::TemplateRef bomberTemplate(int seat, engine::TemplateRef bomb) {
     ringMat->emission = Vec3(colour) * 0.6f;
     ringMat->unlit = true;
     ringMat->transparent = true;
-    part(model, "Ring", {0, 0.015f, 0}, Mesh::cylinder(0.36f, 0.02f, 20), ringMat, false);
-    part(model, "body", {0, 0.5f, 0}, Mesh::capsule(0.24f, 0.56f, 16, 6), suit);
-    part(model, "Belt", {0, 0.38f, 0}, Mesh::cylinder(0.245f, 0.06f, 16), dark, false);
-    auto& head = part(model, "Head", {0, 0.92f, 0}, Mesh::sphere(0.22f, 16, 12), white);
-    part(head, "Face", {0, -0.01f, 0.1f}, Mesh::sphere(0.15f, 14, 10), skin, false);
+    part(model, "Ring", {0, 0.015f, 0}, cached(&Mesh::cylinder, 0.36f, 0.02f, 20), ringMat, false);
+    part(model, "body", {0, 0.5f, 0}, cached(&Mesh::capsule, 0.24f, 0.56f, 16, 6), suit);
+    part(model, "Belt", {0, 0.38f, 0}, cached(&Mesh::cylinder, 0.245f, 0.06f, 16), dark, false);
+    auto& head = part(model, "Head", {0, 0.92f, 0}, cached(&Mesh::sphere, 0.22f, 16, 12), white);
+    part(head, "Face", {0, -0.01f, 0.1f}, cached(&Mesh::sphere, 0.15f, 14, 10), skin, false);
     for (float side : {-1.0f, 1.0f}) {
-      part(head, side < 0 ? "EyeL" : "EyeR", {0.055f * side, 0.01f, 0.235f}, Mesh::sphere(0.03f, 8, 6), dark, false);
+      part(head, side < 0 ? "EyeL" : "EyeR", {0.055f * side, 0.01f, 0.235f}, cached(&Mesh::sphere, 0.03f, 8, 6), dark,
+           false);
     }
-    part(head, "Cap", {0, 0.06f, -0.02f}, Mesh::sphere(0.215f, 16, 10), glowing(colour, 0.2f, "Cap" + n), false)
+    part(head, "Cap", {0, 0.06f, -0.02f}, cached(&Mesh::sphere, 0.215f, 16, 10), glowing(colour, 0.2f, "Cap" + n),
+         false)
         .transform()
         .setLocalScale({1.04f, 0.85f, 1.04f});
-    part(head, "Bobble", {0, 0.25f, 0}, Mesh::sphere(0.07f, 10, 8), white, false);
+    part(head, "Bobble", {0, 0.25f, 0}, cached(&Mesh::sphere, 0.07f, 10, 8), white, false);
     auto& legL = part(model, "LegL", {-0.11f, 0.3f, 0}, nullptr, nullptr);
     auto& legR = part(model, "LegR", {0.11f, 0.3f, 0}, nullptr, nullptr);
     for (SceneObject* leg : {&legL, &legR})
-      part(*leg, "Boot", {0, -0.2f, 0.03f}, Mesh::roundedBox({0.14f, 0.16f, 0.22f}, 0.05f, 2), dark, false);
+      part(*leg, "Boot", {0, -0.2f, 0.03f}, cached(&Mesh::roundedBox, {0.14f, 0.16f, 0.22f}, 0.05f, 2), dark, false);
     auto& armL = part(model, "ArmL", {-0.28f, 0.62f, 0}, nullptr, nullptr);
     auto& armR = part(model, "ArmR", {0.28f, 0.62f, 0}, nullptr, nullptr);
     for (SceneObject* arm : {&armL, &armR})
-      part(*arm, "Hand", {0, -0.14f, 0}, Mesh::sphere(0.08f, 10, 8), white, false);
+      part(*arm, "Hand", {0, -0.14f, 0}, cached(&Mesh::sphere, 0.08f, 10, 8), white, false);
 
     root.add<engine::anim::AnimationController>(bomberGraph());
     root.add<engine::SoundSource>(look::footstepsClip(), 0.0f, true, true);
@@ -153,7 +170,7 @@ engine::TemplateRef flameTemplate() {
     body.setKinematic(true);  // a trigger that meets the blocks, which have no body
     body.setUseGravity(false);
     auto& box = root.add<engine::BoxCollider>(Vec3(0.8f));
-    box.setCenter({0, 0.5f, 0});
+
     box.setTrigger(true);
     root.add<game::bomber::ExplosionController>();
 
@@ -162,18 +179,12 @@ engine::TemplateRef flameTemplate() {
     core->emission = {1.8f, 1.4f, 0.6f};
     core->unlit = true;
     core->transparent = true;
-    auto& coreObj = part(root, "Core", {0, 0.45f, 0}, Mesh::sphere(0.42f, 14, 10), core, false);
-    coreObj.transform().setLocalScale(Vec3(0.6f));
+    auto& coreObj = part(root, "Core", {0, 0.45f, 0}, cached(&Mesh::sphere, 0.42f, 14, 10), core, false);
     auto heat = Material::create({1.0f, 0.45f, 0.05f, 0.8f}, "FlameHeat");
     heat->emission = {1.4f, 0.5f, 0.05f};
     heat->unlit = true;
     heat->transparent = true;
-    part(coreObj, "Heat", {0, 0, 0}, Mesh::roundedBox({1.15f, 0.7f, 1.15f}, 0.3f, 2), heat, false);
-    auto swell = std::make_shared<AnimationClip>("Burn", 0.5f, false);
-    swell->scale("Core", {{0.0f, Vec3(0.6f)}, {0.08f, Vec3(1.15f)}, {0.35f, Vec3(1.0f)}, {0.5f, Vec3(0.3f)}});
-    auto g = std::make_shared<AnimationGraph>();
-    g->addState("Burn", swell);
-    root.add<engine::anim::AnimationController>(g);
+    part(coreObj, "Heat", {0, 0, 0}, cached(&Mesh::roundedBox, {1.15f, 0.7f, 1.15f}, 0.3f, 2), heat, false);
 
     auto& fire = part(root, "Fire", {0, 0.2f, 0}, nullptr, nullptr).add<engine::ParticleEffect>();
     fire.duration = 0.5f;
@@ -199,30 +210,33 @@ engine::TemplateRef bombTemplate() {
   const engine::TemplateRef flame = flameTemplate();
   return engine::makeTemplate("Bomb", [flame](SceneObject& root) {
     auto& sphere = root.add<engine::SphereCollider>(0.4f);
-    sphere.setCenter({0, 0.4f, 0});
+
     sphere.setTrigger(true);  // the bomber who laid it stands inside until it walks off
     auto& b = root.add<game::bomber::BombController>();
     b.explosionPrefab = flame;
     b.explosionSE = look::explosionClip();
 
     auto shell = plain({0.1f, 0.1f, 0.13f, 1}, "BombShell");
-    auto& model = part(root, "Model", {0, 0.38f, 0}, Mesh::sphere(0.36f, 18, 12), shell);
-    part(model, "Shine", {-0.12f, 0.14f, -0.2f}, Mesh::sphere(0.07f, 8, 6),
+    auto& model = part(root, "Model", {0, 0.38f, 0}, cached(&Mesh::sphere, 0.36f, 18, 12), shell);
+    part(model, "Shine", {-0.12f, 0.14f, -0.2f}, cached(&Mesh::sphere, 0.07f, 8, 6),
          glowing({0.8f, 0.85f, 1.0f, 1}, 0.4f, "BombShine"), false);
-    part(model, "Cap", {0, 0.34f, 0}, Mesh::cylinder(0.1f, 0.1f, 12), plain({0.45f, 0.45f, 0.5f, 1}, "BombCap"), false);
+    part(model, "Cap", {0, 0.34f, 0}, cached(&Mesh::cylinder, 0.1f, 0.1f, 12),
+         plain({0.45f, 0.45f, 0.5f, 1}, "BombCap"), false);
     // The fuse shrinks into the cap while the spark rides down it; the shell glows red.
     auto& fuse = part(model, "Fuse", {0, 0.39f, 0}, nullptr, nullptr);
-    part(fuse, "Cord", {0, 0.1f, 0}, Mesh::cylinder(0.025f, 0.2f, 6), plain({0.85f, 0.75f, 0.5f, 1}, "BombCord"),
-         false);
+    part(fuse, "Cord", {0, 0.1f, 0}, cached(&Mesh::cylinder, 0.025f, 0.2f, 6),
+         plain({0.85f, 0.75f, 0.5f, 1}, "BombCord"), false);
     auto spark = Material::create({1.0f, 0.9f, 0.4f, 1}, "BombSpark");
     spark->emission = {2.0f, 1.5f, 0.5f};
     spark->unlit = true;
-    part(model, "Spark", {0, 0.6f, 0}, Mesh::sphere(0.07f, 8, 6), spark, false);
+    part(model, "Spark", {0, 0.6f, 0}, cached(&Mesh::sphere, 0.07f, 8, 6), spark, false);
     auto glow = Material::create({1.0f, 0.2f, 0.05f, 0.5f}, "BombGlow");
     glow->emission = {1.0f, 0.15f, 0.02f};
     glow->unlit = true;
     glow->transparent = true;
-    part(model, "Glow", {0, 0, 0}, Mesh::sphere(0.385f, 18, 12), glow, false).transform().setLocalScale(Vec3(0.0f));
+    part(model, "Glow", {0, 0, 0}, cached(&Mesh::sphere, 0.385f, 18, 12), glow, false)
+        .transform()
+        .setLocalScale(Vec3(0.0f));
 
     const float fuseTime = b.timeLimit;  // seconds
     auto burn = std::make_shared<AnimationClip>("Burn", fuseTime, false);
@@ -260,7 +274,7 @@ engine::TemplateRef itemTemplate(const std::string& tag, Vec4 colour,
   return engine::makeTemplate(tag, [tag, colour, buildIcon](SceneObject& root) {
     root.setTag(tag);
     auto& box = root.add<engine::BoxCollider>(Vec3(0.6f));
-    box.setCenter({0, 0.5f, 0});
+
     box.setTrigger(true);
     root.add<game::bomber::ItemController>().catchSE = look::catchClip();
 
@@ -268,14 +282,13 @@ engine::TemplateRef itemTemplate(const std::string& tag, Vec4 colour,
     disc->emission = Vec3(colour) * 0.8f;
     disc->transparent = true;
     disc->unlit = true;
-    part(root, "Disc", {0, 0.02f, 0}, Mesh::cylinder(0.4f, 0.02f, 24), disc, false);
+    part(root, "Disc", {0, 0.02f, 0}, cached(&Mesh::cylinder, 0.4f, 0.02f, 24), disc, false);
     auto& icon = part(root, "Icon", {0, 0.55f, 0}, nullptr, nullptr);
-    part(icon, "Badge", {0, 0, 0}, Mesh::roundedBox({0.5f, 0.5f, 0.12f}, 0.1f, 2),
+    part(icon, "Badge", {0, 0, 0}, cached(&Mesh::roundedBox, {0.5f, 0.5f, 0.12f}, 0.1f, 2),
          glowing(colour, 0.55f, tag + "Badge"), false);
     buildIcon(icon);
     auto hover = std::make_shared<AnimationClip>("Hover", 2.0f, true);
     hover->position("Icon", {{0.0f, {0, 0.5f, 0}}, {1.0f, {0, 0.68f, 0}}, {2.0f, {0, 0.5f, 0}}});
-    hover->rotation("Icon", {{0.0f, {0, 0, 0}}, {2.0f, {0, 360, 0}}});
     auto g = std::make_shared<AnimationGraph>();
     g->addState("Hover", hover);
     root.add<engine::anim::AnimationController>(g);
@@ -288,10 +301,10 @@ engine::TemplateRef itemBombTemplate() {
   return itemTemplate("ItemBomb", {0.2f, 0.55f, 1.0f, 1.0f}, [](SceneObject& icon) {
     // A little bomb on both faces of the badge.
     for (float side : {-1.0f, 1.0f}) {
-      auto& b = part(icon, "Bomb", {0, -0.03f, 0.08f * side}, Mesh::sphere(0.14f, 12, 8),
+      auto& b = part(icon, "Bomb", {0, -0.03f, 0.08f * side}, cached(&Mesh::sphere, 0.14f, 12, 8),
                      plain({0.08f, 0.08f, 0.1f, 1}, "IconBomb"), false);
-      part(b, "Fuse", {0.05f, 0.15f, 0}, Mesh::cylinder(0.02f, 0.1f, 6), glowing({1, 0.85f, 0.4f, 1}, 0.8f, "IconFuse"),
-           false);
+      part(b, "Fuse", {0.05f, 0.15f, 0}, cached(&Mesh::cylinder, 0.02f, 0.1f, 6),
+           glowing({1, 0.85f, 0.4f, 1}, 0.8f, "IconFuse"), false);
     }
   });
 }
@@ -300,8 +313,8 @@ engine::TemplateRef itemFireTemplate() {
   return itemTemplate("ItemFire", {1.0f, 0.42f, 0.08f, 1.0f}, [](SceneObject& icon) {
     // A flame: a round foot and a pointed tip, in front of and behind the badge.
     for (float side : {-1.0f, 1.0f}) {
-      auto flame = Mesh::merge(
-          {{Mesh::sphere(0.12f, 12, 8), at({0, -0.06f, 0})}, {Mesh::cone(0.12f, 0.26f, 12), at({0, 0.0f, 0})}});
+      auto flame = Mesh::merge({{cached(&Mesh::sphere, 0.12f, 12, 8), at({0, -0.06f, 0})},
+                                {cached(&Mesh::cone, 0.12f, 0.26f, 12), at({0, 0.0f, 0})}});
       part(icon, "Flame", {0, -0.02f, 0.08f * side}, flame, glowing({1.0f, 0.9f, 0.3f, 1}, 1.0f, "IconFlame"), false);
     }
   });

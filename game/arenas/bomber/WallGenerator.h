@@ -16,6 +16,7 @@ class GameManager2;
 
 class WallGenerator : public engine::Component {
  public:
+  unsigned frameHooks() const override { return kNoFrameHooks; }
   /// wall-piece template per stage variant
   std::vector<engine::TemplateRef> wallPrefab;
   /// the scene's manager (scene data)

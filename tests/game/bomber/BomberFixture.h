@@ -6,7 +6,7 @@
 // cues are silent clips. No looks.
 //
 // Templates: a wall piece (static box), a block (tag "Block", static box, ItemGenerator),
-// characters (tag "Player", capsule of radius 0.3 on a dynamic body that keeps its height,
+// characters (tag "Player", a ball of radius 0.3 on a dynamic body that keeps its height,
 // "Speed" / "isDead" graph, walking sound, a part "body"), a bomb (sphere trigger of
 // radius 0.4), a flame (trigger box 0.8 on a kinematic body) and two pick-ups (trigger
 // boxes tagged "ItemBomb" and "ItemFire"). Each template array holds four variants.
@@ -124,8 +124,7 @@ inline engine::TemplateRef characterTemplate(int seat, engine::TemplateRef bomb)
     auto& body = root.add<engine::RigidBody>();
     body.setUseGravity(false);
     body.setConstraints(engine::Lock::PositionY | engine::Lock::Rotation);
-    auto& capsule = root.add<engine::CapsuleCollider>(0.3f, 1.0f);
-    capsule.setCenter({0, 0.5f, 0});
+    root.add<engine::SphereCollider>(0.3f).setCenter({0, 0.5f, 0});
     root.add<engine::anim::AnimationController>(bomberGraph());
     root.add<engine::SoundSource>(silentClip("Walk", 1.0), 0.0f, true);
     auto& part = root.runtime().createObject("body", &root);
