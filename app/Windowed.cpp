@@ -11,9 +11,11 @@
 #include "app/Headless.h"
 #include "engine/core/Runtime.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenAlOutput.h"
 #include "engine/headless/InputScript.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/platform/GlDriverLeaks.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderService.h"
@@ -38,6 +40,10 @@ int fail(const std::string& message) {
 int runWindowed(const Options& o) {
   const bool screenshot = !o.screenshot.empty();
   std::string error;
+  if (!checkRun(o, error)) {
+    std::fprintf(stderr, "torva: %s\n", error.c_str());
+    return 2;
+  }
 
   engine::WindowOptions wo;
   wo.width = o.windowWidth;
@@ -48,6 +54,7 @@ int runWindowed(const Options& o) {
   // The window (and its GL context) outlives the runtime and the renderer in it.
   auto window = engine::Window::open(wo, error);
   if (!window) return fail(error);
+  engine::keepGlDriverLoaded();
 
   engine::SdlInput::Options io;
   io.keyboardSeats = !o.noKeyboard;
@@ -62,14 +69,16 @@ int runWindowed(const Options& o) {
   // A screenshot may be driven by an input script (to get past a panel, say); it then
   // reads scripted input instead of the devices.
   engine::InputScript script;
-  if (screenshot && !o.inputScript.empty() && !engine::loadInputScript(o.inputScript, script, error)) {
+  if (screenshot && !loadRunScript(o, script, error)) {
     std::fprintf(stderr, "torva: %s\n", error.c_str());
     return 2;
   }
 
   engine::RuntimeOptions ro;
   if (!prepareRuntime(o, ro, error)) return fail(error);
-  if (o.inputScript.empty()) ro.inputBackend = std::move(input);
+  // Scripted input (the runtime's default backend) as soon as a script or scripted pads are asked for.
+  const bool scriptedInput = screenshot && (!o.inputScript.empty() || o.controllers >= 0);
+  if (!scriptedInput) ro.inputBackend = std::move(input);
   engine::Runtime rt(std::move(ro));
   if (screenshot && o.controllers > 0)
     for (int s = 1; s <= o.controllers; ++s) rt.input().scripted()->connect(s, "Scripted Pad");
@@ -86,7 +95,7 @@ int runWindowed(const Options& o) {
   // at the active camera. Without a device the game keeps running on the silent model.
   if (!screenshot) {
     engine::AudioSystem& sound = engine::audio(rt);
-    sound.useDevice(true);
+    sound.useDevice(engine::openOpenAlDevice);
     sound.setListenerProvider([](engine::Runtime& r, engine::Vec3& position, engine::Quat& rotation) {
       const engine::Camera* cam = engine::Camera::active(r);
       if (!cam) return false;
@@ -104,11 +113,12 @@ int runWindowed(const Options& o) {
     engine::ScriptPlayer player(std::move(script));
     for (long f = 0; f < frames && !rt.quitRequested() && !player.quitReached(); ++f) {
       render.setViewport(window->drawableSize(), window->size());
+      if (engine::ScriptedInput* scripted = rt.input().scripted()) scripted->setWindowSize(window->size());
       player.beforeFrame(rt, 1.0 / 60.0);
       rt.frame(1.0 / 60.0);
       if (!player.afterFrame(rt, error)) std::fprintf(stderr, "torva: %s\n", error.c_str());
     }
-    if (!engine::detail::writePng(o.screenshot, render.readPixels(), error)) return fail(error);
+    if (!render.saveScreenshot(o.screenshot, error)) return fail(error);
     return 0;
   }
 

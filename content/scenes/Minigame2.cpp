@@ -16,11 +16,14 @@
 #include "content/look/Palette.h"
 #include "content/minigame/MinigameFrame.h"
 #include "content/scenes/Scenes.h"
-#include "content/scenes/ScoreLayout.h"
+#include "content/kit/Canvas.h"
+#include "content/kit/ColourSample.h"
+#include "content/kit/Menu.h"
+#include "content/kit/Place.h"
+#include "content/kit/Seats.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/RectTransform.h"
 #include "game/arenas/bomber/BlockGenerator.h"
 #include "game/arenas/bomber/DetailGenerator.h"
 #include "game/arenas/bomber/GameManager2.h"
@@ -42,7 +45,7 @@ using engine::Vec3;
 using game::state::CommonValues;
 
 constexpr float kCameraFieldOfView = 30.0f;  // degrees: the rig pulls back 2.3 to 3.3 × the spread
-constexpr Vec2 kLabelOval{880.0f, 470.0f};   // canvas units: the colour labels along the screen's edge
+constexpr Vec2 kLabelInset{80.0f, 70.0f};  // canvas units: the colour labels in from the screen's edges
 constexpr float kLabelShift = 300.0f;        // seats 1 and 2: to the seat's right, clear of the time texts
 
 /// The kept coordinates of the spawn points (the manager moves the others onto the grid):
@@ -79,7 +82,7 @@ minigame::MinigamePanel panelTexts() {
 void buildMinigame2(engine::Runtime& rt) {
   // The frame: sound board, "GameManager" (200 s of play, the stage on creation) and the canvas.
   auto& manager = minigame::buildMinigameFrame<game::bomber::GameManager2>(rt, 2, panelTexts());
-  layout::addEventSystem(rt);
+  kit::eventSystem(rt);
 
   // The stage the manager will choose for this party, and its look.
   const auto size = game::bomber::GameManager2::stageSizeFor(game::bomber::GameManager2::countMembers());
@@ -158,7 +161,7 @@ void buildMinigame2(engine::Runtime& rt) {
   }
 
   // Seats: spawn points, colour labels at the seat's edge facing it, and the player manager.
-  auto& seats = layout::addScreenCanvas(rt, "CanvasSeats");
+  auto& seats = kit::screenCanvas(rt, "CanvasSeats");
   auto& pm = rt.createObject("PlayerManager").add<game::bomber::PlayerManager2>();
   const auto bomb = bomber::bombTemplate();
   for (int s = 1; s <= 8; ++s) {
@@ -169,16 +172,12 @@ void buildMinigame2(engine::Runtime& rt) {
       pm.oPlayerSpawnPointArray.emplace_back(&point);
     }
     {
-      layout::SeatPlacement at = layout::seatPlacement(s, kLabelOval);
+      kit::Place at = kit::atSeat(s, kLabelInset, {250, 46});
       if (s <= 2) {
         const float r = glm::radians(at.rotation);
-        at.position += Vec2(std::cos(r), std::sin(r)) * kLabelShift;
+        at.offset += Vec2(std::cos(r), std::sin(r)) * kLabelShift;
       }
-      auto& chip = layout::addPlate(rt, seats, "PlayerColor" + n, at.position, {250, 46}, look::seatColour(s));
-      chip.get<engine::ui::RectTransform>()->setRotation(at.rotation);
-      layout::addText(rt, chip, "ColorText" + n, look::seatColourName(s, CommonValues::bGermanLanguage), 34, {0, 0},
-                      {250, 46});
-      pm.oPlayerColorArray.emplace_back(&chip);
+      pm.oPlayerColorArray.emplace_back(&kit::colourSample(rt, seats, s, at));
     }
     pm.oPlayerArray.push_back(bomber::bomberTemplate(s, bomb));
   }
