@@ -179,30 +179,32 @@ engine::TemplateRef flameTemplate() {
     core->emission = {1.8f, 1.4f, 0.6f};
     core->unlit = true;
     core->transparent = true;
-    auto& coreObj = part(root, "Core", {0, 0.45f, 0}, cached(&Mesh::sphere, 0.42f, 14, 10), core, false);
-    auto heat = Material::create({1.0f, 0.45f, 0.05f, 0.8f}, "FlameHeat");
+    auto& coreObj = part(root, "Core", {0, 0.45f, 0}, cached(&Mesh::sphere, 0.3f, 14, 10), core, false);
+    auto heat = Material::create({1.0f, 0.38f, 0.04f, 0.5f}, "FlameHeat");
     heat->emission = {1.4f, 0.5f, 0.05f};
     heat->unlit = true;
     heat->transparent = true;
-    part(coreObj, "Heat", {0, 0, 0}, cached(&Mesh::roundedBox, {1.15f, 0.7f, 1.15f}, 0.3f, 2), heat, false);
+    part(coreObj, "Heat", {0, 0, 0}, cached(&Mesh::sphere, 0.5f, 14, 10), heat, false)
+        .transform()
+        .setLocalScale({1.0f, 0.75f, 1.0f});
 
     auto& fire = part(root, "Fire", {0, 0.2f, 0}, nullptr, nullptr).add<engine::ParticleEffect>();
     fire.duration = 0.5f;
     fire.looping = false;
     fire.rate = 0.0f;
-    fire.bursts = {{0.0f, 7}, {0.15f, 5}};
+    fire.bursts = {{0.0f, 10}, {0.12f, 8}, {0.25f, 6}};
     fire.lifetime = 0.35f;
     fire.lifetimeJitter = 0.1f;
     fire.speed = 2.2f;
     fire.speedJitter = 0.8f;
     fire.coneAngle = 40.0f;
     fire.startRadius = 0.3f;
-    fire.startSize = 0.45f;
+    fire.startSize = 0.6f;
     fire.endSize = 0.12f;
-    fire.startColor = {1.0f, 0.8f, 0.3f, 1.0f};
+    fire.startColor = {1.0f, 0.85f, 0.35f, 0.9f};
     fire.endColor = {0.9f, 0.15f, 0.02f, 0.0f};
     fire.additive = true;
-    fire.maxParticles = 16;
+    fire.maxParticles = 24;
   });
 }
 

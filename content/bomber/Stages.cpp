@@ -213,7 +213,7 @@ StageLook garden(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
     auto leaves = mat({0.2f, 0.5f, 0.2f, 1}, "Leaves");
     auto bush = mat({0.35f, 0.6f, 0.25f, 1}, "Bush");
     int k = 0;
-    for (Vec3 p : around(cx + 5.0f, cz + 5.0f, 16, 0.2f)) addTree(m, p, 0.8f + 0.5f * scatter(++k), bark, leaves);
+    for (Vec3 p : around(cx + 7.0f, cz + 7.0f, 18, 0.2f)) addTree(m, p, 0.8f + 0.5f * scatter(++k), bark, leaves);
     for (Vec3 p : around(cx + 2.8f, cz + 2.8f, 22, 0.1f)) {
       ++k;
       m.add(Mesh::sphere(0.5f + 0.3f * scatter(k), 10, 8), p, bush);
@@ -311,12 +311,11 @@ StageLook lava(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
   StageLook s;
   const float cx = static_cast<float>(W - 1) * 0.5f, cz = static_cast<float>(H - 1) * 0.5f;
   auto basalt = mat({0.16f, 0.15f, 0.19f, 1}, "Basalt");
-  auto ember = emissive({1.0f, 0.42f, 0.06f, 1}, {1.0f, 0.3f, 0.03f}, "Ember");
+  auto ember = emissive({0.95f, 0.3f, 0.04f, 1}, {0.55f, 0.12f, 0.0f}, "Ember");
   {
     Model m;
     m.add(Mesh::roundedBox({1.0f, 1.0f, 1.0f}, 0.08f, 1), Vec3(0, 0.5f, 0), basalt);
     m.add(Mesh::box({1.04f, 0.06f, 1.04f}), Vec3(0, 0.03f, 0), ember);
-    m.add(Mesh::box({0.5f, 0.03f, 0.5f}), Vec3(0, 1.0f, 0), ember);
     s.wall = solidTemplate("Wall", finished(std::move(m)));
   }
   {
@@ -394,7 +393,7 @@ StageLook ice(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
   {
     Model m;
     m.add(Mesh::roundedBox({1.0f, 1.0f, 1.0f}, 0.1f, 2), Vec3(0, 0.5f, 0), lit({0.45f, 0.7f, 0.92f, 1}, 0.15f, "Ice"));
-    m.add(Mesh::roundedBox({0.96f, 0.1f, 0.96f}, 0.05f, 1), Vec3(0, 1.02f, 0), snow);
+    m.add(Mesh::roundedBox({0.7f, 0.1f, 0.7f}, 0.05f, 1), Vec3(0, 1.02f, 0), snow);
     s.wall = solidTemplate("Wall", finished(std::move(m)));
   }
   {
