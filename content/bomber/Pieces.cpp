@@ -134,7 +134,11 @@ engine::TemplateRef bomberTemplate(int seat, engine::TemplateRef bomb) {
     ringMat->unlit = true;
     ringMat->transparent = true;
     part(model, "Ring", {0, 0.015f, 0}, cached(&Mesh::cylinder, 0.36f, 0.02f, 20), ringMat, false);
-    part(model, "body", {0, 0.5f, 0}, cached(&Mesh::capsule, 0.24f, 0.56f, 16, 6), suit);
+    // "body" is the suit and the cap on the head: the parts a team's colour shows on.
+    static const engine::MeshPtr suitAndCap =
+        Mesh::merge({{Mesh::capsule(0.24f, 0.56f, 16, 6), Mat4(1.0f)},
+                     {Mesh::sphere(0.215f, 16, 10), glm::scale(at({0, 0.48f, -0.02f}), Vec3(1.04f, 0.85f, 1.04f))}});
+    part(model, "body", {0, 0.5f, 0}, suitAndCap, suit);
     part(model, "Belt", {0, 0.38f, 0}, cached(&Mesh::cylinder, 0.245f, 0.06f, 16), dark, false);
     auto& head = part(model, "Head", {0, 0.92f, 0}, cached(&Mesh::sphere, 0.22f, 16, 12), white);
     part(head, "Face", {0, -0.01f, 0.1f}, cached(&Mesh::sphere, 0.15f, 14, 10), skin, false);
@@ -142,10 +146,6 @@ engine::TemplateRef bomberTemplate(int seat, engine::TemplateRef bomb) {
       part(head, side < 0 ? "EyeL" : "EyeR", {0.055f * side, 0.01f, 0.235f}, cached(&Mesh::sphere, 0.03f, 8, 6), dark,
            false);
     }
-    part(head, "Cap", {0, 0.06f, -0.02f}, cached(&Mesh::sphere, 0.215f, 16, 10), glowing(colour, 0.2f, "Cap" + n),
-         false)
-        .transform()
-        .setLocalScale({1.04f, 0.85f, 1.04f});
     part(head, "Bobble", {0, 0.25f, 0}, cached(&Mesh::sphere, 0.07f, 10, 8), white, false);
     auto& legL = part(model, "LegL", {-0.11f, 0.3f, 0}, nullptr, nullptr);
     auto& legR = part(model, "LegR", {0.11f, 0.3f, 0}, nullptr, nullptr);
