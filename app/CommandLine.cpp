@@ -110,6 +110,10 @@ void define(Definition& d, Options& o) {
       ->check(valueCheck(p, "--rounds", "10, 20 or 30", [](const std::string& v) {
         return v == "10" || v == "20" || v == "30";
       }));
+  app.add_option("--stage", o.stage, "stage variant of the bomber and tank arenas, 0 … 3 (default 0)")
+      ->type_name("N")
+      ->group(window)
+      ->check(valueCheck(p, "--stage", "a whole number", wholeIn(-1000000, 1000000)));
 
   const std::string headless = "Headless runs (tests, tools, automation)";
   auto* headlessFlag = app.add_flag("--headless", o.headless, "no window, no sound device; frames of 1/60 s")->group(headless);

@@ -30,6 +30,7 @@ struct Options {
   std::string party;
   std::optional<int> difficulty;
   std::optional<int> rounds;
+  std::optional<int> stage;
   bool help = false;
   bool version = false;
 };

@@ -99,7 +99,7 @@ int startGame(const Options& o, engine::Runtime& rt) {
   std::string error;
   content::PartySetup party{o.party, o.difficulty, o.rounds};
   if (party.party.empty() && o.scene.empty()) party.party = content::defaultParty(rt);
-  if (!content::applyParty(party, rt, error)) {
+  if (!content::applyParty(party, rt, error) || (o.stage && !content::applyStage(*o.stage, error))) {
     std::fprintf(stderr, "torva: %s\n", error.c_str());
     return 2;
   }

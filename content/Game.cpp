@@ -25,7 +25,7 @@ engine::SceneRegistry scenes() {
   r.add("4_GameMenu1", build::buildRoundsMenu);
   r.add("4_GameMenu2", build::buildGameWheel);
   r.add("5_Minigame1", build::buildMinigame1);
-  r.addPlaceholder("5_Minigame2", placeholder);
+  r.add("5_Minigame2", build::buildMinigame2);
   r.add("5_Minigame3", build::buildMinigame3);
   r.addPlaceholder("5_Minigame4", placeholder);
   r.add("6_ScoreOverview", build::buildScoreOverview);

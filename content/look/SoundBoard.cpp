@@ -63,6 +63,11 @@ engine::ClipRef catchClip() {
   return clip;
 }
 
+engine::ClipRef footstepsClip() {
+  static const engine::ClipRef clip = detail::renderFootsteps();
+  return clip;
+}
+
 engine::SceneObject& buildAudioManager(engine::Runtime& rt) {
   // The sound board: 21 flat (2D) sources, attached in cue order, then the board itself.
   auto& board = rt.createObject("AudioManager");

@@ -50,6 +50,8 @@ const std::array<engine::ClipRef, kCueCount>& soundBoardClips();
 /// A bomb blast and a pick-up being caught (one-shots of the bomber arena).
 engine::ClipRef explosionClip();
 engine::ClipRef catchClip();
+/// A walking figure's footsteps, a seamless loop of 0.5 s.
+engine::ClipRef footstepsClip();
 
 /// Builds the root object "AudioManager": its 21 sound sources in cue order, then the
 /// sound board. Every scene that needs the board calls this; a copy in a reloaded scene
@@ -61,6 +63,7 @@ namespace detail {
 engine::ClipRef renderMusic(Cue cue);
 engine::ClipRef renderEffect(Cue cue);
 engine::ClipRef renderCatch();
+engine::ClipRef renderFootsteps();
 }  // namespace detail
 
 }  // namespace content::look
