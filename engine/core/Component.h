@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -34,6 +35,10 @@ class Collider;
 struct Collision;
 struct Template;
 struct Time;
+
+/// The per-frame hooks a component type may have; the runtime calls each hook only on
+/// the components whose type overrides it (see hookMaskOf).
+enum ComponentHook : std::uint8_t { kFrameHook = 1, kPhysicsStepHook = 2 };
 
 class Component {
  public:
@@ -96,8 +101,28 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool notifiedActive_ = false;  // onActivate ran without a matching onDeactivate
+  std::uint8_t hooks_ = kFrameHook | kPhysicsStepHook;  // which per-frame hooks the type overrides
   std::uint64_t creationIndex_ = 0;
   Lifetime lifetime_;
 };
+
+/// The per-frame hooks type T overrides, known at compile time: a hook T inherits
+/// unchanged from Component names Component's own function. A hook T hides from the
+/// check (not public) counts as overridden, so it is always called.
+template <class T>
+constexpr std::uint8_t hookMaskOf() {
+  std::uint8_t mask = 0;
+  if constexpr (requires { &T::onFrame; }) {
+    if constexpr (!std::is_same_v<decltype(&T::onFrame), void (Component::*)()>) mask |= kFrameHook;
+  } else {
+    mask |= kFrameHook;
+  }
+  if constexpr (requires { &T::onPhysicsStep; }) {
+    if constexpr (!std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>) mask |= kPhysicsStepHook;
+  } else {
+    mask |= kPhysicsStepHook;
+  }
+  return mask;
+}
 
 }  // namespace engine

@@ -257,12 +257,12 @@ void Runtime::frame(double dt) {
     time_.physicsTime += time_.physicsStep;
     ++time_.physicsStepCount;
     time_.inPhysicsStep = true;
-    forEachLive(&Component::onPhysicsStep, "onPhysicsStep");
+    forEachLive(liveStep_, &Component::onPhysicsStep, "onPhysicsStep");
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->physicsStep(*this, time_.physicsStep);
     time_.inPhysicsStep = false;
   }
 
-  forEachLive(&Component::onFrame, "onFrame");  // 4
+  forEachLive(liveFrame_, &Component::onFrame, "onFrame");  // 4
 
   runRoutines();  // 5
   runDelayedCalls();
@@ -302,16 +302,19 @@ void Runtime::runFirstFrames() {
     }
     c->started_ = true;
     live_.push_back(c);
+    if (c->hooks_ & kFrameHook) liveFrame_.push_back(c);
+    if (c->hooks_ & kPhysicsStepHook) liveStep_.push_back(c);
     guard(c->object_, "onFirstFrame", [&] { c->onFirstFrame(); });
   }
   waiting.insert(waiting.end(), pendingFirstFrame_.begin(), pendingFirstFrame_.end());
   pendingFirstFrame_ = std::move(waiting);
 }
 
-void Runtime::forEachLive(void (Component::*hook)(), const char* hookName) {
-  const size_t n = live_.size();
+void Runtime::forEachLive(const std::vector<Component*>& list, void (Component::*hook)(), const char* hookName) {
+  // Only the components whose type overrides `hook` are listed; the rest would do nothing.
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
+    Component* c = list[i];
     if (!c || !c->enabled_ || !c->object_->lastActiveInHierarchy_ || c->object_->dying_) continue;
     guard(c->object_, hookName, [&] { (c->*hook)(); });
   }
@@ -446,7 +449,8 @@ void Runtime::processRemovals(bool all) {
     }
     std::erase_if(sceneRoots_, [](SceneObject* o) { return o->dying_; });
     std::erase_if(keptRoots_, [](SceneObject* o) { return o->dying_; });
-    std::erase_if(live_, [&](Component* c) { return gone.count(c) != 0; });
+    for (auto* list : {&live_, &liveFrame_, &liveStep_})
+      std::erase_if(*list, [&](Component* c) { return gone.count(c) != 0; });
     std::erase_if(pendingFirstFrame_, [&](Component* c) { return gone.count(c) != 0; });
     for (auto& r : routines_)
       if (r.owner && gone.count(r.owner)) r.owner = nullptr;

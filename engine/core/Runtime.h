@@ -165,7 +165,7 @@ class Runtime {
   void activationChanged(SceneObject& obj);
   void setComponentActive(Component& c, bool active);
   void runFirstFrames();
-  void forEachLive(void (Component::*hook)(), const char* hookName);
+  void forEachLive(const std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
   void runRoutines();
   void resumeRoutine(RoutineSlot& slot);
   void runDelayedCalls();
@@ -186,6 +186,8 @@ class Runtime {
   std::vector<std::vector<SceneObject*>*> buildStack_;  // open scene / template builds
   std::vector<Component*> pendingFirstFrame_;
   std::vector<Component*> live_;                      // started components, creation order
+  std::vector<Component*> liveFrame_;                 // those of live_ whose type has onFrame
+  std::vector<Component*> liveStep_;                  // those of live_ whose type has onPhysicsStep
   std::vector<SceneObject*> removals_;
   std::vector<RoutineSlot> routines_;
   std::vector<DelayedCall> calls_;

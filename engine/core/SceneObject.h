@@ -52,7 +52,7 @@ class SceneObject {
   T& add(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    attach(std::move(owned));
+    attach(std::move(owned), hookMaskOf<T>());
     return ref;
   }
 
@@ -108,7 +108,7 @@ class SceneObject {
  private:
   friend class Runtime;
   friend class Component;
-  void attach(std::unique_ptr<Component> c);
+  void attach(std::unique_ptr<Component> c, std::uint8_t hooks);
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
