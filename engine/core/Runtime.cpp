@@ -71,6 +71,7 @@ void Runtime::guarded(const SceneObject* obj, const char* hook, const std::funct
 SceneObject& Runtime::createObject(std::string name, SceneObject* parent) {
   owned_.push_back(std::make_unique<SceneObject>(*this, std::move(name), nextObjectId_++));
   SceneObject& obj = *owned_.back();
+  hierarchyChanged();
   if (!buildStack_.empty()) {
     obj.underConstruction_ = true;
     buildStack_.back()->push_back(&obj);
@@ -132,7 +133,7 @@ SceneObject* Runtime::findWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> Runtime::findAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
-  for (SceneObject* o : objects())
+  for (SceneObject* o : hierarchy())
     if (o->tag() == tag && o->activeInHierarchy() && !o->markedForRemoval()) out.push_back(o);
   return out;
 }
@@ -142,11 +143,14 @@ void Runtime::collectTree(SceneObject& obj, std::vector<SceneObject*>& out) cons
   for (Transform* c : obj.transform().children()) collectTree(c->object(), out);
 }
 
-std::vector<SceneObject*> Runtime::objects() const {
-  std::vector<SceneObject*> out;
-  for (SceneObject* r : sceneRoots_) collectTree(*r, out);
-  for (SceneObject* r : keptRoots_) collectTree(*r, out);
-  return out;
+const std::vector<SceneObject*>& Runtime::hierarchy() const {
+  if (hierarchyListVersion_ != hierarchyVersion_) {
+    hierarchyList_.clear();
+    for (SceneObject* r : sceneRoots_) collectTree(*r, hierarchyList_);
+    for (SceneObject* r : keptRoots_) collectTree(*r, hierarchyList_);
+    hierarchyListVersion_ = hierarchyVersion_;
+  }
+  return hierarchyList_;
 }
 
 void Runtime::keepAcrossLoads(SceneObject& obj) {
@@ -155,6 +159,7 @@ void Runtime::keepAcrossLoads(SceneObject& obj) {
   if (it == sceneRoots_.end()) return;
   sceneRoots_.erase(it);
   keptRoots_.push_back(&root);
+  hierarchyChanged();
 }
 
 bool Runtime::isKept(const SceneObject& obj) const {
@@ -194,6 +199,7 @@ void Runtime::runCreation(std::vector<SceneObject*>& built) {
 
 void Runtime::componentAttached(SceneObject& obj, Component& c) {
   c.creationIndex_ = nextComponentIndex_++;
+  hierarchyChanged();
   if (obj.underConstruction_ || !obj.lastActiveInHierarchy_) return;
   c.created_ = true;
   pendingFirstFrame_.push_back(&c);
@@ -441,6 +447,7 @@ void Runtime::processRemovals(bool all) {
         if (c->created_) guard(o, "onRemove", [&] { c->onRemove(); });
       }
     // Unlink and free.
+    hierarchyChanged();
     std::unordered_set<const Component*> gone;
     for (SceneObject* o : dying) {
       for (auto& c : o->components_) gone.insert(c.get());

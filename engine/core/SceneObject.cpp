@@ -47,7 +47,10 @@ void SceneObject::attach(std::unique_ptr<Component> c, std::uint8_t hooks) {
   runtime_->componentAttached(*this, ref);
 }
 
-void SceneObject::hierarchyChanged() { runtime_->activationChanged(*this); }
+void SceneObject::hierarchyChanged() {
+  runtime_->hierarchyChanged();
+  runtime_->activationChanged(*this);
+}
 
 }  // namespace engine
 
