@@ -43,6 +43,7 @@ void SceneObject::attach(std::unique_ptr<Component> c, std::uint8_t hooks) {
   Component& ref = *c;
   ref.object_ = this;
   ref.hooks_ = hooks;
+  typeHits_.clear();
   components_.push_back(std::move(c));
   runtime_->componentAttached(*this, ref);
 }
