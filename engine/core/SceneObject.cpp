@@ -48,7 +48,8 @@ void SceneObject::attach(std::unique_ptr<Component> c, std::uint8_t hooks) {
   runtime_->componentAttached(*this, ref);
 }
 
-void SceneObject::hierarchyChanged() {
+void SceneObject::hierarchyChanged(const SceneObject& formerRoot) {
+  runtime_->parentChanged(*this, formerRoot);
   runtime_->hierarchyChanged();
   runtime_->activationChanged(*this);
 }
