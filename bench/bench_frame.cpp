@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <memory>
+
 #include "engine/core/Runtime.h"
 
 namespace {
@@ -16,37 +19,37 @@ class Trivial : public engine::Component {
   void onPhysicsStep() override { ++steps; }
 };
 
-void BM_FrameThousandObjects(benchmark::State& state) {
-  engine::RuntimeOptions o;
-  o.scenes.add("bench", [](engine::Runtime& rt) {
-    for (int i = 0; i < 1000; ++i) rt.createObject("Object" + std::to_string(i)).add<Trivial>();
-  });
-  engine::Runtime rt(std::move(o));
-  rt.loadSceneNow("bench");
-  rt.frame(1.0 / 60.0);
-  for (auto _ : state) rt.frame(1.0 / 60.0);
-  state.SetLabel("1000 objects, 60 fps frames (5 of 6 with one 0.02 s physics step)");
-}
-BENCHMARK(BM_FrameThousandObjects)->Unit(benchmark::kMicrosecond);
-
+/// A part with no per-frame hooks (as renderers and colliders are).
 class Part : public engine::Component {
  public:
   int value = 0;
 };
 
-void BM_FrameThousandObjectsFewWithHooks(benchmark::State& state) {
+/// A running scene of 1,000 objects, each filled by `fill(object, index)`, one frame in.
+std::unique_ptr<engine::Runtime> thousandObjects(std::function<void(engine::SceneObject&, int)> fill) {
   engine::RuntimeOptions o;
-  o.scenes.add("bench", [](engine::Runtime& rt) {
-    for (int i = 0; i < 1000; ++i) {
-      auto& obj = rt.createObject("Object" + std::to_string(i));
-      obj.add<Part>();
-      if (i % 20 == 0) obj.add<Trivial>();
-    }
+  o.scenes.add("bench", [fill](engine::Runtime& rt) {
+    for (int i = 0; i < 1000; ++i) fill(rt.createObject("Object" + std::to_string(i)), i);
   });
-  engine::Runtime rt(std::move(o));
-  rt.loadSceneNow("bench");
-  rt.frame(1.0 / 60.0);
-  for (auto _ : state) rt.frame(1.0 / 60.0);
+  auto rt = std::make_unique<engine::Runtime>(std::move(o));
+  rt->loadSceneNow("bench");
+  rt->frame(1.0 / 60.0);
+  return rt;
+}
+
+void BM_FrameThousandObjects(benchmark::State& state) {
+  auto rt = thousandObjects([](engine::SceneObject& o, int) { o.add<Trivial>(); });
+  for (auto _ : state) rt->frame(1.0 / 60.0);
+  state.SetLabel("1000 objects, 60 fps frames (5 of 6 with one 0.02 s physics step)");
+}
+BENCHMARK(BM_FrameThousandObjects)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameThousandObjectsFewWithHooks(benchmark::State& state) {
+  auto rt = thousandObjects([](engine::SceneObject& o, int i) {
+    o.add<Part>();
+    if (i % 20 == 0) o.add<Trivial>();
+  });
+  for (auto _ : state) rt->frame(1.0 / 60.0);
   state.SetLabel("1000 objects with a part each, 50 of them with hooks");
 }
 BENCHMARK(BM_FrameThousandObjectsFewWithHooks)->Unit(benchmark::kMicrosecond);
@@ -56,18 +59,11 @@ BENCHMARK(BM_FrameThousandObjectsFewWithHooks)->Unit(benchmark::kMicrosecond);
 class Rare : public engine::Component {};
 
 void BM_FindAllComponentsOfARareType(benchmark::State& state) {
-  engine::RuntimeOptions o;
-  o.scenes.add("bench", [](engine::Runtime& rt) {
-    for (int i = 0; i < 1000; ++i) {
-      auto& obj = rt.createObject("Object" + std::to_string(i));
-      obj.add<Part>();
-      if (i % 100 == 0) obj.add<Rare>();
-    }
+  auto rt = thousandObjects([](engine::SceneObject& o, int i) {
+    o.add<Part>();
+    if (i % 100 == 0) o.add<Rare>();
   });
-  engine::Runtime rt(std::move(o));
-  rt.loadSceneNow("bench");
-  rt.frame(1.0 / 60.0);
-  for (auto _ : state) benchmark::DoNotOptimize(rt.findAllComponents<Rare>());
+  for (auto _ : state) benchmark::DoNotOptimize(rt->findAllComponents<Rare>());
   state.SetLabel("findAllComponents<T>(), 10 hits among 1000 objects");
 }
 BENCHMARK(BM_FindAllComponentsOfARareType)->Unit(benchmark::kMicrosecond);
