@@ -2,8 +2,10 @@
 // Every clip of the sound board, synthesised in code, and the "AudioManager" object
 // that carries them.
 //
-// Clips are rendered once per run, on first use, and shared from then on, so a scene
-// load that builds another "AudioManager" object renders nothing.
+// Clips are made once per run and shared from then on, so a scene load that builds
+// another "AudioManager" object makes nothing. A clip's length is known from its recipe
+// at once; its samples are synthesised only when a sound device first plays it (a run
+// without a device never synthesises anything).
 
 #include <array>
 
@@ -42,7 +44,7 @@ enum class Cue {
 };
 inline constexpr int kCueCount = 21;
 
-/// The clip of `cue`, rendered on first use.
+/// The clip of `cue`, made on first use (samples deferred, see above).
 engine::ClipRef cueClip(Cue cue);
 /// Every cue's clip in board order.
 const std::array<engine::ClipRef, kCueCount>& soundBoardClips();
@@ -59,7 +61,7 @@ engine::ClipRef footstepsClip();
 engine::SceneObject& buildAudioManager(engine::Runtime& rt);
 
 namespace detail {
-// Recipes (Music.cpp, Effects.cpp); each renders a fresh clip.
+// Recipes (Music.cpp, Effects.cpp); each makes a fresh deferred clip.
 engine::ClipRef renderMusic(Cue cue);
 engine::ClipRef renderEffect(Cue cue);
 engine::ClipRef renderCatch();
