@@ -26,7 +26,7 @@ engine::SceneRegistry scenes() {
   r.add("5_Minigame1", build::buildMinigame1);
   r.add("5_Minigame2", placeholder);
   r.add("5_Minigame3", placeholder);
-  r.add("5_Minigame4", placeholder);
+  r.add("5_Minigame4", build::buildMinigame4);
   r.add("6_ScoreOverview", build::buildScoreOverview);
   r.add("7_VictoryStage", build::buildVictoryStage);
   r.add("Demo", build::buildDemo);

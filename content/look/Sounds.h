@@ -51,6 +51,15 @@ const std::array<engine::ClipRef, kCueCount>& soundBoardClips();
 engine::ClipRef explosionClip();
 engine::ClipRef catchClip();
 
+/// The four sounds every flyer of the flyer arena carries.
+enum class FlyerSound {
+  Flap,         // a wing beat
+  DeathImpact,  // the crash that knocks a flyer out
+  Impact,       // the knock of the flyer against stone or ground
+  Score,        // a gap passed
+};
+engine::ClipRef flyerClip(FlyerSound sound);
+
 /// Builds the root object "AudioManager": its 21 sound sources in cue order, then the
 /// sound board. Every scene that needs the board calls this; a copy in a reloaded scene
 /// leaves on creation and the first board carries on.
@@ -61,6 +70,7 @@ namespace detail {
 engine::ClipRef renderMusic(Cue cue);
 engine::ClipRef renderEffect(Cue cue);
 engine::ClipRef renderCatch();
+engine::ClipRef renderFlyerSound(FlyerSound sound);
 }  // namespace detail
 
 }  // namespace content::look

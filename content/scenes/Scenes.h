@@ -13,6 +13,7 @@ void buildPlaceholder(engine::Runtime& rt);
 void buildStandInMainMenu(engine::Runtime& rt);
 void buildStandInGameWheel(engine::Runtime& rt);
 void buildMinigame1(engine::Runtime& rt);
+void buildMinigame4(engine::Runtime& rt);
 void buildScoreOverview(engine::Runtime& rt);
 void buildVictoryStage(engine::Runtime& rt);
 

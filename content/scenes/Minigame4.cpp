@@ -1,0 +1,501 @@
+// "5_Minigame4", the flyer arena: a side view of a meadow. Every seat in play flaps a flyer
+// in its seat's colour; rows of stone walls with gaps scroll in from the right in three
+// lanes, ever faster; walls and the ground knock flyers out. The flock's rows passed are
+// counted on a label, and a panel with the best count ever reached slides up at the end.
+//
+// Geometry (world units, y up, the camera looks along +z): the ground's top is y = 0, the
+// ceiling 10.5. Lanes 1, 2, 3 lie at depths z = 0, 2.5, 5 (lane 1 nearest). Seat s flies
+// in lane (s − 1) % 3 + 1 at its own x between −2 and −10.4 and starts at its own height,
+// so that no two flyers share a column or a height. Walls enter at x = 17 and are retired
+// left of x = −21, both outside the view. Background layers stand behind the lanes at
+// z = 30 … 80; each is scaled so that one image spans 5 of its own units (it scrolls
+// seamlessly), one image per layer width / 5.
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/look/FlyerLooks.h"
+#include "content/look/Palette.h"
+#include "content/look/Sounds.h"
+#include "content/minigame/MinigameFrame.h"
+#include "content/scenes/ScoreLayout.h"
+#include "content/scenes/Scenes.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/anim/AnimationGraph.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/arenas/flyer/Bird.h"
+#include "game/arenas/flyer/Core.h"
+#include "game/arenas/flyer/EnvironmentColorSwapper.h"
+#include "game/arenas/flyer/FlockScore.h"
+#include "game/arenas/flyer/FloatEffect.h"
+#include "game/arenas/flyer/GameOverScreen.h"
+#include "game/arenas/flyer/LevelManager4.h"
+#include "game/arenas/flyer/Pipe.h"
+#include "game/arenas/flyer/PipeManager.h"
+#include "game/arenas/flyer/PlayerManager4.h"
+#include "game/arenas/flyer/ScoreText.h"
+#include "game/arenas/flyer/Scroller.h"
+#include "game/arenas/flyer/SetFramerate.h"
+#include "game/frame/GameManager4.h"
+#include "game/state/CommonValues.h"
+
+namespace content::build {
+
+namespace {
+
+using engine::Mat4;
+using engine::Material;
+using engine::MaterialPtr;
+using engine::Mesh;
+using engine::MeshRenderer;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+using game::state::CommonValues;
+namespace wd = Pellwick::ArcadeGame::WingDrift;
+namespace anim = engine::anim;
+
+// --- the course --------------------------------------------------------------------------
+constexpr float kLaneDepth[3] = {0.0f, 2.5f, 5.0f};
+constexpr float kCeiling = 10.5f;        // highest flyer height
+constexpr float kJumpSpeed = 9.0f;       // units/s upwards after a flap: about 1.4 units of climb
+constexpr float kFlyerRadius = 0.42f;
+constexpr float kGapHeight = 3.6f;       // opening of every wall
+constexpr float kStoneWidth = 1.3f;
+constexpr float kStoneLength = 12.0f;    // each stone reaches well past the ground or the view's top
+constexpr float kSpawnX = 17.0f;
+constexpr float kRemoveX = -21.0f;
+constexpr float kBaseSpeed = 4.0f;       // units/s at full play time; four times that at the end
+constexpr float kRowSpacing = 6.0f;      // units between two rows
+/// Gap centres by height index, and the stone colours that go with them.
+constexpr std::array<float, 6> kGapCentres{2.8f, 3.8f, 4.8f, 5.8f, 6.8f, 7.8f};
+constexpr std::array<Vec4, 6> kStoneColours{{{0.86f, 0.74f, 0.52f, 1.0f},
+                                             {0.55f, 0.72f, 0.46f, 1.0f},
+                                             {0.52f, 0.64f, 0.82f, 1.0f},
+                                             {0.85f, 0.52f, 0.38f, 1.0f},
+                                             {0.7f, 0.58f, 0.84f, 1.0f},
+                                             {0.42f, 0.75f, 0.74f, 1.0f}}};
+
+// --- the flock -----------------------------------------------------------------------------
+int laneOf(int seat) { return (seat - 1) % 3; }
+/// x and starting height of seat s: every column and every height differs.
+constexpr std::array<float, 8> kSeatX{-2.1f, -1.0f, -3.2f, -5.4f, -4.3f, -6.5f, -8.7f, -7.6f};
+constexpr std::array<float, 8> kSeatHeight{5.0f, 6.5f, 3.8f, 7.2f, 4.4f, 6.0f, 3.4f, 5.6f};
+Vec3 seatStart(int seat) {
+  const auto i = static_cast<size_t>(seat - 1);
+  return {kSeatX[i], kSeatHeight[i], kLaneDepth[laneOf(seat)]};
+}
+/// Rows count for the flock once they are past its last flyer.
+constexpr float kPassLineX = -9.3f;
+
+// --- view ----------------------------------------------------------------------------------
+constexpr Vec3 kCameraAt{1.5f, 8.0f, -21.0f};
+constexpr Vec3 kCameraLooksAt{2.0f, 4.6f, 2.5f};
+constexpr float kGroundFront = -1.6f;  // z of the ground's front face: the seat labels hang on it
+
+MaterialPtr lit(Vec4 colour, const std::string& name, float glow = 0.0f) {
+  auto m = Material::create(colour, name);
+  m->emission = Vec3(colour) * glow;
+  return m;
+}
+
+Mat4 at(Vec3 p, Vec3 scale = Vec3(1.0f), Vec3 euler = Vec3(0.0f)) {
+  return glm::translate(Mat4(1.0f), p) * glm::mat4_cast(engine::fromEuler(euler)) * glm::scale(Mat4(1.0f), scale);
+}
+
+SceneObject& part(SceneObject& parent, const std::string& name, Vec3 position, engine::MeshPtr mesh, MaterialPtr m) {
+  auto& o = parent.runtime().createObject(name, &parent);
+  o.transform().setLocalPosition(position);
+  if (mesh) o.add<MeshRenderer>(std::move(mesh), std::move(m));
+  return o;
+}
+
+// --- the flyer -------------------------------------------------------------------------------
+
+/// Wings: a gentle loop while hovering or gliding, a strong beat on a flap.
+std::shared_ptr<const anim::AnimationGraph> wingGraph() {
+  static const auto graph = [] {
+    auto g = std::make_shared<anim::AnimationGraph>();
+    auto loop = std::make_shared<anim::AnimationClip>("Bird_Flap_Loop", 0.5f, true);
+    loop->rotation("WingLeft", {{0.0f, {0, 0, -20}}, {0.25f, {0, 0, 25}}, {0.5f, {0, 0, -20}}});
+    loop->rotation("WingRight", {{0.0f, {0, 0, 20}}, {0.25f, {0, 0, -25}}, {0.5f, {0, 0, 20}}});
+    auto flap = std::make_shared<anim::AnimationClip>("Bird_Flap", 0.28f);
+    flap->rotation("WingLeft", {{0.0f, {0, 0, -55}}, {0.12f, {0, 0, 50}}, {0.28f, {0, 0, -10}}});
+    flap->rotation("WingRight", {{0.0f, {0, 0, 55}}, {0.12f, {0, 0, -50}}, {0.28f, {0, 0, 10}}});
+    flap->scale("Bird_Center", {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.08f, {1.08f, 0.92f, 1.04f}}, {0.28f, {1, 1, 1}}});
+    const int l = g->addState("Bird_Flap_Loop", loop);
+    const int f = g->addState("Bird_Flap", flap);
+    g->addTransition(f, l).atExitTime(1.0f);
+    return std::shared_ptr<const anim::AnimationGraph>(g);
+  }();
+  return graph;
+}
+
+/// One eye, on the flyer's camera side (local −x) or the far side: a white ball with its
+/// pupil looking forward and out. Mirrored (scale −1) the pupil turns inwards and the cross
+/// that sat inside comes out: dead eyes.
+SceneObject& eye(SceneObject& root, const std::string& name, float side) {
+  static const MaterialPtr white = lit({0.97f, 0.97f, 0.97f, 1}, "EyeWhite", 0.15f);
+  static const MaterialPtr black = lit({0.04f, 0.04f, 0.06f, 1}, "Pupil");
+  auto& e = part(root, name, {0.21f * side, 0.17f, -0.25f}, Mesh::sphere(0.13f, 16, 10), white);
+  part(e, "Pupil", {0.075f * side, 0.01f, -0.07f}, Mesh::sphere(0.07f, 12, 8), black);
+  const auto bar = Mesh::box({0.03f, 0.2f, 0.045f});
+  auto cross = Mesh::merge({{bar, at({0, 0, 0}, Vec3(1.0f), {45, 0, 0})}, {bar, at({0, 0, 0}, Vec3(1.0f), {-45, 0, 0})}});
+  part(e, "Cross", {-0.1f * side, 0.0f, 0.07f}, cross, black);
+  return e;
+}
+
+engine::TemplateRef flyerTemplate(int seat) {
+  return engine::makeTemplate("Bird" + std::to_string(seat), [seat](SceneObject& root) {
+    auto& rt = root.runtime();
+    const Vec4 colour = look::seatColour(seat);
+    // Held in its lane's plane, turning only about z, until a crash releases it.
+    auto& body = root.add<engine::RigidBody>();
+    body.setUseGravity(false);
+    body.setAngularDrag(0.0f);
+    body.setConstraints(engine::Lock::PositionX | engine::Lock::PositionZ | engine::Lock::RotationX |
+                        engine::Lock::RotationY);
+    root.add<engine::SphereCollider>(kFlyerRadius);
+    auto& animator = root.add<anim::AnimationController>(wingGraph());
+
+    // Body in the seat's colour (the team material replaces it), belly, beak, tail, wings.
+    part(root, "Bird_Center", {0, 0, 0}, Mesh::sphere(0.45f, 24, 16), lit(colour, "Bird" + std::to_string(seat), 0.12f))
+        .transform()
+        .setLocalScale({1.0f, 0.92f, 1.12f});
+    part(root, "Belly", {0.0f, -0.13f, -0.12f}, Mesh::sphere(0.33f, 20, 12), lit({0.98f, 0.92f, 0.78f, 1}, "Belly"));
+    part(root, "Beak", {0.0f, -0.02f, -0.5f}, Mesh::cone(0.13f, 0.3f, 16), lit({1.0f, 0.62f, 0.12f, 1}, "Beak", 0.1f))
+        .transform()
+        .setLocalEulerAngles({-90, 0, 0});
+    part(root, "Tail", {0.0f, 0.08f, 0.5f}, Mesh::cone(0.16f, 0.3f, 12), lit(Vec4(Vec3(colour) * 0.7f, 1), "Tail"))
+        .transform()
+        .setLocalEulerAngles({70, 0, 0});
+    const auto wingMesh = Mesh::merge({{Mesh::sphere(0.5f, 16, 10), at({-0.2f, 0, 0.02f}, {0.42f, 0.1f, 0.5f})}});
+    const auto wingMeshR = Mesh::merge({{Mesh::sphere(0.5f, 16, 10), at({0.2f, 0, 0.02f}, {0.42f, 0.1f, 0.5f})}});
+    const MaterialPtr wingMaterial = lit(Vec4(glm::mix(Vec3(colour), Vec3(1.0f), 0.25f), 1), "Wing", 0.1f);
+    part(root, "WingLeft", {-0.38f, 0.05f, 0.05f}, wingMesh, wingMaterial);
+    part(root, "WingRight", {0.38f, 0.05f, 0.05f}, wingMeshR, wingMaterial);
+    auto& left = eye(root, "LeftEye", -1.0f);
+    auto& right = eye(root, "RightEye", 1.0f);
+
+    auto& bird = root.add<wd::Bird>();
+    bird.playerNumber = seat;
+    bird.rigidBody = &body;
+    bird.animator = &animator;
+    bird.leftEye = &left;
+    bird.rightEye = &right;
+    auto sound = [&](look::FlyerSound s, float volume) {
+      auto& src = root.add<engine::SoundSource>(look::flyerClip(s), volume);
+      return engine::Ref<engine::SoundSource>(&src);
+    };
+    bird.soundFlap = sound(look::FlyerSound::Flap, 0.35f);
+    bird.soundDeathImpact = sound(look::FlyerSound::DeathImpact, 0.8f);
+    bird.soundImpact = sound(look::FlyerSound::Impact, 0.7f);
+    bird.soundScore = sound(look::FlyerSound::Score, 0.3f);
+    bird.jumpForce = kJumpSpeed;
+    bird.maximumHeight = kCeiling;
+    (void)rt;
+  });
+}
+
+// --- the obstacle ----------------------------------------------------------------------------
+
+/// A stone wall: the gap part "StoneWall" (moved to the drawn gap height) with the stone
+/// below the gap ("Stone1") and above it ("Stone2"), each with a lip at the gap and a
+/// "...Damage" collider, the gap trigger between them, and a flowering bush at the foot.
+engine::TemplateRef obstacleTemplate() {
+  return engine::makeTemplate("Pipe", [](SceneObject& root) {
+    static const MaterialPtr stone = lit({1, 1, 1, 1}, "Stone");
+    const float half = kStoneLength / 2.0f;
+    const auto column = Mesh::roundedBox({kStoneWidth, kStoneLength, kStoneWidth}, 0.12f);
+    const auto lip = Mesh::roundedBox({kStoneWidth + 0.3f, 0.45f, kStoneWidth + 0.3f}, 0.1f);
+    auto& wall = part(root, "StoneWall", {0, 0, 0}, nullptr, nullptr);
+    for (int k = 1; k <= 2; ++k) {
+      const float sign = k == 1 ? -1.0f : 1.0f;  // below / above the gap
+      const float lipY = -sign * (half - 0.22f);
+      auto mesh = Mesh::merge({{column, Mat4(1.0f)}, {lip, at({0, lipY, 0})}});
+      auto& s = part(wall, "Stone" + std::to_string(k), {0, sign * (kGapHeight / 2 + half), 0}, mesh, stone);
+      auto& damage = part(s, "StoneDamage", {0, 0, 0}, nullptr, nullptr);
+      damage.add<engine::BoxCollider>(Vec3(kStoneWidth, kStoneLength, kStoneWidth));
+    }
+    auto& gap = part(wall, "Gap", {0, 0, 0}, nullptr, nullptr);
+    gap.add<engine::BoxCollider>(Vec3(0.3f, kGapHeight, kStoneWidth)).setTrigger(true);
+
+    static const auto bush = Mesh::merge({{Mesh::sphere(0.5f, 14, 10), at({0, 0.35f, 0}, {1.3f, 0.8f, 0.9f})},
+                                          {Mesh::sphere(0.5f, 14, 10), at({-0.55f, 0.25f, 0.1f}, {0.9f, 0.6f, 0.8f})},
+                                          {Mesh::sphere(0.5f, 14, 10), at({0.55f, 0.22f, -0.1f}, {0.8f, 0.55f, 0.8f})}});
+    static const auto flowers = Mesh::merge({{Mesh::sphere(0.09f, 8, 6), at({-0.3f, 0.72f, -0.38f})},
+                                             {Mesh::sphere(0.09f, 8, 6), at({0.2f, 0.78f, -0.4f})},
+                                             {Mesh::sphere(0.09f, 8, 6), at({0.62f, 0.5f, -0.42f})},
+                                             {Mesh::sphere(0.09f, 8, 6), at({-0.72f, 0.45f, -0.3f})}});
+    auto& sprite = part(root, "Sprite", {0, 0, -kStoneWidth / 2 - 0.25f}, bush, lit({0.25f, 0.55f, 0.22f, 1}, "Bush"));
+    part(sprite, "Flowers", {0, 0, 0}, flowers, lit({1.0f, 0.55f, 0.8f, 1}, "Flowers", 0.2f));
+
+    auto& pipe = root.add<wd::Pipe>();
+    pipe.differentHeights.assign(kGapCentres.begin(), kGapCentres.end());
+    pipe.differentColors.assign(kStoneColours.begin(), kStoneColours.end());
+    pipe.stoneWall = &wall;
+    pipe.sprite = &sprite;
+  });
+}
+
+// --- light ----------------------------------------------------------------------------------
+
+/// Stage variant k's light: a sun from the upper left in front, warmer for later variants.
+engine::TemplateRef lightTemplate(int k) {
+  return engine::makeTemplate("LevelLight" + std::to_string(k), [k](SceneObject& root) {
+    auto& sun = root.runtime().createObject("Sun", &root);
+    sun.transform().setLocalEulerAngles({42.0f, 28.0f, 0.0f});
+    const Vec3 colour = glm::mix(Vec3(1.0f, 0.97f, 0.9f), Vec3(1.0f, 0.8f, 0.6f), 0.25f * static_cast<float>(k));
+    sun.add<engine::Light>(engine::Light::Type::Directional, colour, 0.95f);
+  });
+}
+
+// --- background -------------------------------------------------------------------------------
+
+/// A scrolling layer: a vertical board facing the camera, `width` × `height` of its own
+/// units, one texture per 5 of them, under a root at `z` scaled by `scale`.
+void addLayer(engine::Runtime& rt, wd::Core& core, const std::string& name, engine::TexturePtr texture, float z,
+              float scale, float width, float height, float bottom, float scrollSpeed, float offset) {
+  auto& holder = rt.createObject(name);
+  holder.transform().setPosition({0.0f, 0.0f, z});
+  holder.transform().setLocalScale(Vec3(scale));
+  auto& layer = rt.createObject(name + "Layer", &holder);
+  layer.transform().setLocalPosition({0.0f, bottom + height / 2.0f, 0.0f});
+  layer.transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+  auto m = Material::create({1, 1, 1, 1}, name);
+  m->unlit = true;
+  m->transparent = true;
+  m->setMainTexture(std::move(texture));
+  // The board's texture coordinates run up the board; images are painted top row first.
+  m->textureScale = {width / wd::Scroller::kScrollLength, -1.0f};
+  m->textureOffset = {0.0f, 1.0f};
+  auto& r = layer.add<MeshRenderer>(Mesh::plane({width, height}), m);
+  r.castShadows = false;
+  auto& s = layer.add<wd::Scroller>();
+  s.core = &core;
+  s.scrollSpeed = scrollSpeed;
+  s.offset = offset;
+}
+
+// --- the information panel ---------------------------------------------------------------------
+
+minigame::MinigamePanel panelTexts() {
+  minigame::MinigamePanel p;
+  p.english.title = "FLYER ARENA";
+  p.english.lines = {
+      "Your flyer wears your colour.",
+      "ACTION BUTTON flaps your wings.",
+      "Fly through the gaps in the stone walls.",
+      "Walls and ground knock you out: faster and faster!",
+      "The last flyer in the air wins.",
+  };
+  p.german.title = "FLIEGER-ARENA";
+  p.german.lines = {
+      "Dein Flieger trägt deine Farbe.",
+      "AKTIONSTASTE: Flügelschlag.",
+      "Flieg durch die Lücken der Steinmauern.",
+      "Mauern und Boden werfen dich raus: immer schneller!",
+      "Wer zuletzt noch fliegt, gewinnt.",
+  };
+  return p;
+}
+
+}  // namespace
+
+void buildMinigame4(engine::Runtime& rt) {
+  // The frame: sound board, "GameManager" (200 s of play, one value for every flyer arena)
+  // and the shared minigame canvas.
+  minigame::buildMinigameFrame<game::frame::GameManager4>(rt, 4, panelTexts());
+  layout::addEventSystem(rt);
+  const bool german = CommonValues::bGermanLanguage;
+
+  // The application's frame rate for this minigame.
+  rt.createObject("Framerate").add<wd::SetFramerate>().frameRate = 60;
+
+  // Camera from the front, a little above the lanes: lane 1 nearest, lane 3 behind it.
+  {
+    auto& cam = rt.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition(kCameraAt);
+    cam.transform().lookAt(kCameraLooksAt);
+    auto& c = cam.add<engine::Camera>();
+    c.fieldOfView = 40.0f;
+    c.farClip = 200.0f;
+    c.clear = engine::Camera::Clear::Color;
+    c.backgroundColor = {0.5f, 0.7f, 0.95f, 1};
+    c.ambient = {0.42f, 0.44f, 0.5f};
+  }
+  // The level light is spawned by the level manager; a soft fill from the other side.
+  {
+    auto& at = rt.createObject("LightSpawnPoint");
+    at.transform().setPosition({0.0f, 20.0f, -10.0f});
+    auto& lm = rt.createObject("LevelManager").add<game::flyer::LevelManager4>();
+    lm.oLightSpawnPoint = &at;
+    for (int k = 0; k < CommonValues::iMaxNumberOfGameLevel; ++k) lm.oLevelLightArray.push_back(lightTemplate(k));
+    auto& fill = rt.createObject("Fill");
+    fill.transform().setEulerAngles({30.0f, -140.0f, 0.0f});
+    fill.add<engine::Light>(engine::Light::Type::Directional, Vec3(0.7f, 0.78f, 1.0f), 0.3f).shadows = false;
+  }
+
+  // The hub the background layers scroll by, and the flock's count that drives it.
+  auto& coreObj = rt.createObject("Core");
+  auto& core = coreObj.add<wd::Core>();
+
+  // Sky in one of its environments, far behind everything; then hills and clouds that scroll.
+  {
+    auto& sky = rt.createObject("Sky");
+    sky.transform().setPosition({0.0f, 26.0f, 80.0f});
+    sky.transform().setEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto m = Material::create({1, 1, 1, 1}, "SkyBoard");
+    m->unlit = true;
+    m->textureScale = {1.0f, -1.0f};
+    m->textureOffset = {0.0f, 1.0f};
+    sky.add<MeshRenderer>(Mesh::plane({300.0f, 110.0f}), m).castShadows = false;
+    auto& env = rt.createObject("Environment").add<wd::EnvironmentColorSwapper>();
+    env.environmentMaterials.push_back(m);
+    env.environmentTextures = look::flyerSkies();
+    m->setMainTexture(env.environmentTextures.front());
+  }
+  addLayer(rt, core, "FarHills", look::flyerHills(0), 62.0f, 4.0f, 60.0f, 7.0f, -2.5f, 0.25f, 0.0f);
+  addLayer(rt, core, "Clouds", look::flyerClouds(), 50.0f, 3.0f, 70.0f, 1.6f, 3.4f, 0.15f, 0.4f);
+  addLayer(rt, core, "NearHills", look::flyerHills(1), 30.0f, 2.0f, 70.0f, 7.5f, -3.0f, 0.6f, 0.7f);
+  // The meadow between the lanes and the near hills.
+  {
+    auto& meadow = rt.createObject("Meadow");
+    meadow.transform().setPosition({0.0f, -0.02f, 25.0f});
+    meadow.add<MeshRenderer>(Mesh::plane({140.0f, 36.0f}), lit({0.27f, 0.47f, 0.2f, 1}, "Meadow")).castShadows = false;
+  }
+
+  // The ground: its collider carries "Damage"; the grass on top scrolls at the walls' base speed.
+  {
+    auto& ground = rt.createObject("GroundDamage");
+    ground.transform().setPosition({0.0f, -1.5f, 3.2f});
+    ground.add<engine::BoxCollider>(Vec3(90.0f, 3.0f, 9.6f));
+    ground.add<MeshRenderer>(Mesh::box({90.0f, 3.0f, 9.6f}), lit({0.5f, 0.34f, 0.2f, 1}, "Earth"));
+    auto& holder = rt.createObject("Grass");
+    holder.transform().setPosition({0.0f, 0.01f, 3.2f});
+    auto& grass = rt.createObject("GrassLayer", &holder);
+    auto m = lit({1, 1, 1, 1}, "Grass");
+    m->setMainTexture(look::flyerGrass());
+    m->textureScale = {90.0f / wd::Scroller::kScrollLength, 1.0f};
+    grass.add<MeshRenderer>(Mesh::plane({90.0f, 9.6f}), m).castShadows = false;
+    auto& s = grass.add<wd::Scroller>();
+    s.core = &core;
+    s.scrollSpeed = kBaseSpeed;
+    s.useSpeedMultiplier = true;
+  }
+
+  // The obstacle course: three lanes, rows retired off the left edge.
+  auto& course = rt.createObject("PipeManager").add<wd::PipeManager>();
+  {
+    course.pipePrefab = obstacleTemplate();
+    course.moveSpeed = kBaseSpeed;
+    course.spawnDistanceInterval = kRowSpacing;
+    for (int lane = 0; lane < 3; ++lane) {
+      auto& p = rt.createObject("PipeSpawnPoint" + std::to_string(lane + 1));
+      p.transform().setPosition({kSpawnX, 0.0f, kLaneDepth[lane]});
+      course.pipeSpawnPointArray.emplace_back(&p);
+    }
+    auto& out = rt.createObject("PipeRemovePoint");
+    out.transform().setPosition({kRemoveX, 0.0f, 0.0f});
+    course.pipeRemovePointArray.emplace_back(&out);
+  }
+
+  // Seats: flyer templates and placements, colour samples below each flyer on the ground's
+  // front, and the player manager.
+  auto& pm = rt.createObject("PlayerManager").add<game::flyer::PlayerManager4>();
+  const Vec3 eyePoint = kCameraAt;
+  for (int s = 1; s <= 8; ++s) {
+    const std::string n = std::to_string(s);
+    const Vec3 start = seatStart(s);
+    {
+      auto& p = rt.createObject("PlayerSpawnPoint" + n);
+      p.transform().setPositionAndRotation(start, engine::fromEuler({0.0f, -90.0f, 0.0f}));
+      pm.oPlayerSpawnPointArray.emplace_back(&p);
+    }
+    // The label hangs where the flyer's column meets the ground's front, seen from the camera.
+    {
+      const float k = (kGroundFront - eyePoint.z) / (start.z - eyePoint.z);
+      const float x = eyePoint.x + (start.x - eyePoint.x) * k;
+      const float y = -0.55f - 0.42f * static_cast<float>(laneOf(s));
+      auto& sample = rt.createObject("PlayerColor" + n);
+      sample.transform().setPosition({x, y, kGroundFront - 0.02f});
+      sample.transform().setLocalScale(Vec3(0.01f));
+      auto& canvas = sample.add<engine::ui::Canvas>();
+      canvas.renderMode = engine::ui::RenderMode::WorldSpace;
+      sample.add<engine::ui::RectTransform>().sizeDelta = {118.0f, 36.0f};
+      auto& chip = layout::addPlate(rt, sample, "Chip", {0, 0}, {118, 36}, look::seatColour(s));
+      (void)chip;
+      layout::addText(rt, sample, "ColorText" + n, look::seatColourName(s, german), 24, {0, 0}, {118, 36});
+      pm.oPlayerColorArray.emplace_back(&sample);
+    }
+    pm.oPlayerArray.push_back(flyerTemplate(s));
+  }
+  for (int t = 1; t <= 4; ++t) pm.oPlayerMaterialArray.push_back(lit(look::seatColour(t), "Team" + std::to_string(t), 0.12f));
+
+  // The flock's count: a label at the upper left and the game-over panel with the best
+  // count, kept between runs.
+  auto& hud = layout::addScreenCanvas(rt, "CanvasFlock", 1);
+  auto& label = layout::addText(rt, hud, "ScoreLabel", "0", 96, {-640, 420}, {640, 120}, layout::kGold);
+  layout::addText(rt, hud, "ScoreCaption", german ? "REIHEN" : "ROWS", 34, {-640, 340}, {640, 50});
+  auto& scoreText = label.object().add<wd::ScoreText>();
+  scoreText.text = &label;
+
+  auto& panelObj = layout::addPlate(rt, hud, "GameOverPanel", {0, -820}, {760, 330}, layout::kPlate);
+  auto& panel = panelObj.add<wd::GameOverScreen>();
+  panel.rectTransform = panelObj.get<engine::ui::RectTransform>();
+  panel.hiddenY = -820.0f;
+  panel.targetY = -150.0f;
+  layout::addText(rt, panelObj, "GameOverCaption",
+                  german ? "Mauerreihen, die der Schwarm geschafft hat" : "Rows of walls the flock got through", 30,
+                  {0, 115}, {720, 50});
+  panel.currentScoreText = &layout::addText(rt, panelObj, "CurrentScore", "SCORE 0", 72, {0, 30}, {720, 100});
+  auto& best = layout::addText(rt, panelObj, "BestScore", "0 BEST", 52, {0, -85}, {720, 80}, layout::kGold);
+  panel.bestScoreText = &best;
+  auto& bob = best.object().add<wd::FloatEffect>();
+  bob.rectTransform = best.object().get<engine::ui::RectTransform>();
+  bob.floatDistance = 8.0f;
+  bob.speed = 3.0f;
+  bob.bounce = true;
+
+  // The displays listen to the hub; the flock's count drives it from the minigame's flow.
+  {
+    engine::Ref<wd::ScoreText> l(&scoreText);
+    engine::Ref<wd::GameOverScreen> p(&panel);
+    core.ListenToGameStart([l] {
+      if (l) l->OnGameStart();
+    });
+    core.ListenToGameRestart([l, p] {
+      if (l) l->OnGameRestart();
+      if (p) p->OnGameRestart();
+    });
+    core.ListenToGameOver([l, p] {
+      if (l) l->OnGameOver();
+      if (p) p->OnGameOver();
+    });
+    core.ListenToGameScoreChange([l, p](int score) {
+      if (l) l->OnScoreChange(score);
+      if (p) p->OnScoreChanged(score);
+    });
+    auto& flock = coreObj.add<game::flyer::FlockScore>();
+    flock.core = &core;
+    flock.pipeManager = &course;
+    flock.passLineX = kPassLineX;
+  }
+}
+
+}  // namespace content::build
