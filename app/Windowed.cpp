@@ -11,6 +11,7 @@
 #include "app/Headless.h"
 #include "engine/core/Runtime.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenAlOutput.h"
 #include "engine/headless/InputScript.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -86,7 +87,7 @@ int runWindowed(const Options& o) {
   // at the active camera. Without a device the game keeps running on the silent model.
   if (!screenshot) {
     engine::AudioSystem& sound = engine::audio(rt);
-    sound.useDevice(true);
+    sound.useDevice(engine::openOpenAlDevice);
     sound.setListenerProvider([](engine::Runtime& r, engine::Vec3& position, engine::Quat& rotation) {
       const engine::Camera* cam = engine::Camera::active(r);
       if (!cam) return false;

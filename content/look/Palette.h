@@ -42,4 +42,13 @@ inline std::string seatColourName(int seat, bool german) {
   return german ? c.german : c.english;
 }
 
+/// Gold for headlines, and the dark translucent plates behind texts.
+inline constexpr engine::Vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
+inline constexpr engine::Vec4 kPlate{0.05f, 0.05f, 0.1f, 0.72f};
+/// The information panels: their plate and the warmer gold of their titles and hints.
+inline constexpr engine::Vec4 kPanel{0.08f, 0.10f, 0.22f, 0.94f};
+inline constexpr engine::Vec4 kPanelTitle{1.0f, 0.84f, 0.25f, 1.0f};
+/// The darkening mask over a scene while a panel is up.
+inline constexpr engine::Vec4 kMask{0.02f, 0.03f, 0.08f, 0.78f};
+
 }  // namespace content::look

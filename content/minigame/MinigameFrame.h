@@ -10,22 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/InfoPanel.h"
 #include "content/look/Sounds.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 
 namespace content::minigame {
 
-/// One language of a minigame's information panel.
-struct PanelText {
-  std::string title;               ///< the minigame's name
-  std::vector<std::string> lines;  ///< how it is played, one line each
-};
-
-struct MinigamePanel {
-  PanelText english;
-  PanelText german;
-};
+/// The information panel's texts in English and German (content/kit/InfoPanel.h).
+using PanelText = kit::PanelText;
+using MinigamePanel = kit::PanelTexts;
 
 /// The shared canvas of minigame `minigame` (1 … 4): the root "CanvasGame" carrying
 /// CanvasGameController1 … 4, with "Mask", "TimeText", "TimeText2", "Countdown"

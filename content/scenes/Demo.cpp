@@ -4,19 +4,17 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/kit/Button.h"
+#include "content/kit/Camera.h"
+#include "content/kit/Canvas.h"
+#include "content/kit/Menu.h"
+#include "content/kit/Text.h"
 #include "content/look/Sounds.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/MenuInput.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/demo/Spinner.h"
 #include "game/demo/Wanderer.h"
 
@@ -24,19 +22,9 @@ namespace content::build {
 
 void buildDemo(engine::Runtime& rt) {
   // Camera, looking down at the floor from the south.
-  {
-    auto& cam = rt.createObject("Main Camera");
-    cam.setTag("MainCamera");
-    cam.transform().setPosition({0, 6, -10});
-    cam.transform().setEulerAngles({30, 0, 0});
-    cam.add<engine::Camera>().fieldOfView = 50.0f;
-  }
+  kit::sideCamera(rt, {0, 6, -10}, 30.0f, 50.0f);
   // Sun from the upper left, casting the shadows; a warm lamp beside the spinner.
-  {
-    auto& sun = rt.createObject("Sun");
-    sun.transform().setEulerAngles({50, 30, 0});
-    sun.add<engine::Light>(engine::Light::Type::Directional, engine::Vec3(1.0f, 0.96f, 0.88f), 0.9f);
-  }
+  kit::sun(rt, "Sun", {50, 30}, {1.0f, 0.96f, 0.88f}, 0.9f);
   {
     auto& lamp = rt.createObject("Lamp");
     lamp.transform().setPosition({-3, 1.5f, -1});
@@ -87,39 +75,21 @@ void buildDemo(engine::Runtime& rt) {
   }
   // A title over the scene, top centre, in canvas units of the 1920 × 1080 reference.
   {
-    auto& canvas = rt.createObject("DemoCanvas");
-    canvas.add<engine::ui::Canvas>();
-    auto& title = rt.createObject("Title", &canvas);
-    auto& rect = title.add<engine::ui::RectTransform>();
-    rect.anchorMin = {0.5f, 1.0f};
-    rect.anchorMax = {0.5f, 1.0f};
-    rect.pivot = {0.5f, 1.0f};
-    rect.sizeDelta = {1800, 160};
-    rect.anchoredPosition = {0, -40};
-    auto& text = title.add<engine::ui::Text>();
-    text.text = "TORVA Party – Grüße vom Spielfeld";
-    text.fontSize = 72;
-    text.bold = true;
-    text.outline = true;
-    text.alignment = engine::ui::TextAnchor::MiddleCenter;
+    auto& canvas = kit::screenCanvas(rt, "DemoCanvas");
+    kit::text(rt, canvas, "Title", "TORVA Party – Grüße vom Spielfeld", {.size = 72},
+              kit::at({0.5f, 1.0f}, {0, -120}, {1800, 160}));
   }
   // A button at the bottom centre that hides or shows the spinner; its label says which.
   // The menu input on "EventSystem" focuses it, so seat 1's Button1 clicks it as well.
   {
-    auto& menu = rt.createObject("DemoMenu");
-    menu.add<engine::ui::Canvas>().sortOrder = 1;
-    auto& button = rt.createObject("DemoButton", &menu);
-    auto& rect = button.add<engine::ui::RectTransform>();
-    rect.setPointAnchor({0.5f, 0.0f}, {420, 110});  // canvas units
-    rect.anchoredPosition = {0, 120};
-    button.add<engine::ui::Image>().color = {0.15f, 0.2f, 0.35f, 0.9f};
-    auto& click = button.add<engine::ui::Button>();
-    auto& label = rt.createObject("DemoButtonLabel", &button);
-    label.add<engine::ui::RectTransform>().stretch();
-    auto& text = label.add<engine::ui::Text>();
-    text.text = "HIDE SPINNER";
-    text.fontSize = 48;
-    text.alignment = engine::ui::TextAnchor::MiddleCenter;
+    auto& menu = kit::screenCanvas(rt, "DemoMenu", 1);
+    kit::ButtonStyle style;
+    style.corners = kit::Corners::Square;
+    style.label = {.size = 48, .bold = false, .outline = false};
+    style.labelName = "DemoButtonLabel";
+    auto& click = kit::button(rt, menu, "DemoButton", kit::at({0.5f, 0.0f}, {0, 120}, {420, 110}), "HIDE SPINNER", style);
+    auto& button = click.object();
+    auto& text = *button.findChild("DemoButtonLabel")->get<engine::ui::Text>();
     auto& clickSound = button.add<engine::SoundSource>(
         content::look::cueClip(content::look::Cue::GameInfoDisapear), 0.8f);
     click.addOnClick([spinner = engine::Ref<engine::SceneObject>(rt.find("Spinner")),
@@ -130,8 +100,7 @@ void buildDemo(engine::Runtime& rt) {
       spinner->setActive(!spinner->activeSelf());
       if (label) label->text = spinner->activeSelf() ? "HIDE SPINNER" : "SHOW SPINNER";
     });
-    auto& events = rt.createObject("EventSystem");
-    events.add<engine::ui::MenuInput>().setSelected(&click);
+    kit::eventSystem(rt, 1).setSelected(&click);
   }
   // Music: the main menu's loop, quietly.
   {

@@ -14,21 +14,21 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/kit/Camera.h"
+#include "content/kit/Canvas.h"
+#include "content/kit/ColourSample.h"
+#include "content/kit/Menu.h"
+#include "content/kit/Place.h"
+#include "content/kit/Seats.h"
 #include "content/look/Palette.h"
 #include "content/look/Sounds.h"
 #include "content/minigame/MinigameFrame.h"
-#include "content/scenes/ScoreLayout.h"
 #include "content/scenes/Scenes.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/arenas/ball/BallManager.h"
 #include "game/arenas/ball/BallMovement.h"
 #include "game/arenas/ball/ItemManager.h"
@@ -36,7 +36,6 @@
 #include "game/arenas/ball/PlayerManager.h"
 #include "game/arenas/ball/PlayerMovement.h"
 #include "game/frame/GameManager.h"
-#include "game/state/CommonValues.h"
 
 namespace content::build {
 
@@ -46,12 +45,10 @@ using engine::Material;
 using engine::MaterialPtr;
 using engine::Mesh;
 using engine::MeshRenderer;
-using engine::Quat;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
-using game::state::CommonValues;
 
 constexpr float kServePoint = 7.5f;    // the movement area's origin: balls are served around it
 constexpr float kPaddleSpawn = 11.0f;
@@ -61,13 +58,6 @@ constexpr float kLabelRadius = 14.5f;
 constexpr float kLabelShift = 5.6f;   // seats 1 and 2: to the seat's right, clear of the time texts
 constexpr float kFloorY = -0.55f;      // the balls (radius 0.55) roll on it with their centres at y = 0
 constexpr float kViewHalfHeight = 15.5f;  // orthographic camera: world units from the centre to the top edge
-constexpr float kCanvasPerUnit = 540.0f / kViewHalfHeight;
-
-Quat seatRotation(int seat) {
-  return engine::fromEuler({0.0f, CommonValues::fPlayerViewpointArray[static_cast<size_t>(seat - 1)], 0.0f});
-}
-/// `r` out from the centre towards seat's side, `t` along it (to the seat's right).
-Vec3 seatPoint(int seat, float r, float t = 0.0f, float y = 0.0f) { return seatRotation(seat) * Vec3(t, y, -r); }
 
 /// Rebounds keep the speed: no friction, full bounce (averaged with the paddle's 0, so a
 /// paddle's push is softened while walls give everything back).
@@ -198,30 +188,18 @@ void buildMinigame1(engine::Runtime& rt) {
   // The frame: sound board, "GameManager" (200 s of play) and the shared minigame canvas.
   auto& manager = minigame::buildMinigameFrame<game::frame::GameManager>(rt, 1, panelTexts());
   manager.timeLimit = 200.0f;
-  layout::addEventSystem(rt);
+  kit::eventSystem(rt);
 
   // Camera straight down on the display: world x is screen right, world z screen up.
   {
-    auto& cam = rt.createObject("Main Camera");
-    cam.setTag("MainCamera");
-    cam.transform().setPosition({0, 40, 0});
-    cam.transform().setEulerAngles({90, 0, 0});
-    auto& c = cam.add<engine::Camera>();
-    c.orthographic = true;
-    c.orthographicSize = kViewHalfHeight;
+    auto& c = kit::topDownCamera(rt, 40.0f, kViewHalfHeight);
     c.clear = engine::Camera::Clear::Color;
     c.backgroundColor = {0.03f, 0.04f, 0.09f, 1};
     c.ambient = {0.32f, 0.33f, 0.4f};
   }
   // A high sun casting short shadows, and a cool fill from the other side.
-  {
-    auto& sun = rt.createObject("Sun");
-    sun.transform().setEulerAngles({65, 25, 0});
-    sun.add<engine::Light>(engine::Light::Type::Directional, Vec3(1.0f, 0.96f, 0.9f), 0.85f);
-    auto& fill = rt.createObject("Fill");
-    fill.transform().setEulerAngles({50, 205, 0});
-    fill.add<engine::Light>(engine::Light::Type::Directional, Vec3(0.6f, 0.7f, 1.0f), 0.25f).shadows = false;
-  }
+  kit::sun(rt, "Sun", {65, 25}, {1.0f, 0.96f, 0.9f}, 0.85f);
+  kit::sun(rt, "Fill", {50, 205}, {0.6f, 0.7f, 1.0f}, 0.25f).shadows = false;
   // The floor: a dark octagon with a lighter rim, and a ring marking the item area.
   {
     std::vector<Vec2> outline, rim;
@@ -260,7 +238,7 @@ void buildMinigame1(engine::Runtime& rt) {
   }
 
   // Seats: movement areas, placements and colour samples, and the player manager.
-  auto& seats = layout::addScreenCanvas(rt, "CanvasSeats");
+  auto& seats = kit::screenCanvas(rt, "CanvasSeats");
   auto& playerManagerObj = rt.createObject("PlayerManager");
   auto& pm = playerManagerObj.add<game::ball::PlayerManager>();
   for (int s = 1; s <= 8; ++s) {
@@ -269,7 +247,7 @@ void buildMinigame1(engine::Runtime& rt) {
     // Movement area: a wedge from 6.5 to 11.4 out, its vertices the outline in order.
     {
       auto& area = rt.createObject("AreaPlayer" + std::to_string(s - 1));
-      area.transform().setPositionAndRotation(seatPoint(s, kServePoint, 0.0f, kFloorY + 0.015f), seatRotation(s));
+      area.transform().setPositionAndRotation(kit::seatPoint(s, kServePoint, 0.0f, kFloorY + 0.015f), kit::seatRotation(s));
       auto m = Material::create({colour.r, colour.g, colour.b, 0.16f}, "Area" + n);
       m->transparent = true;
       m->unlit = true;
@@ -278,26 +256,20 @@ void buildMinigame1(engine::Runtime& rt) {
     }
     auto placement = [&](const std::string& name, float r) {
       auto& o = rt.createObject(name + n);
-      o.transform().setPositionAndRotation(seatPoint(s, r), seatRotation(s));
+      o.transform().setPositionAndRotation(kit::seatPoint(s, r), kit::seatRotation(s));
       return engine::Ref<SceneObject>(&o);
     };
     pm.oPlayerSpawnPointArray.push_back(placement("PlayerSpawnPoint", kPaddleSpawn));
     pm.oPlayerWallSpawnPointArray.push_back(placement("WallSpawnPoint", kWallCentre));
     {
       auto& o = rt.createObject("HealthSpawnPoint" + n);
-      o.transform().setPositionAndRotation(seatPoint(s, kDisplayCentre, 0.0f, 0.62f), seatRotation(s));
+      o.transform().setPositionAndRotation(kit::seatPoint(s, kDisplayCentre, 0.0f, 0.62f), kit::seatRotation(s));
       pm.oPlayerHealthSpawnPointArray.emplace_back(&o);
     }
     // Colour sample: a chip in the seat's colour with its name, at the seat's edge, facing it.
     {
-      const Vec3 at = seatPoint(s, kLabelRadius, s <= 2 ? kLabelShift : 0.0f);
-      const float turn = -CommonValues::fPlayerViewpointArray[static_cast<size_t>(s - 1)];
-      auto& chip = layout::addPlate(rt, seats, "PlayerColor" + n, Vec2(at.x, at.z) * kCanvasPerUnit, {250, 46},
-                                    colour);
-      chip.get<engine::ui::RectTransform>()->setRotation(turn);
-      layout::addText(rt, chip, "ColorText" + n, look::seatColourName(s, CommonValues::bGermanLanguage), 34, {0, 0},
-                      {250, 46});
-      pm.oPlayerColorArray.emplace_back(&chip);
+      const Vec2 at = kit::topDownCanvasPoint(kit::seatPoint(s, kLabelRadius, s <= 2 ? kLabelShift : 0.0f), kViewHalfHeight);
+      pm.oPlayerColorArray.emplace_back(&kit::colourSample(rt, seats, s, kit::centred(at, {250, 46}, kit::seatTurn(s))));
     }
     pm.oPlayerArray.push_back(paddleTemplate(s));
     pm.oPlayerWallArray.push_back(wallTemplate(s));

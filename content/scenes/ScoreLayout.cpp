@@ -1,18 +1,14 @@
 #include "content/scenes/ScoreLayout.h"
 
-#include "content/look/Palette.h"
-
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
+#include "content/kit/Place.h"
+#include "content/kit/Plate.h"
+#include "content/kit/Seats.h"
+#include "content/kit/Text.h"
+#include "content/look/Palette.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Sprites.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/MenuInput.h"
-#include "engine/ui/RectTransform.h"
 #include "game/score/ScoreManager.h"
 #include "game/score/TextShaking.h"
 #include "game/state/CommonValues.h"
@@ -20,33 +16,6 @@
 namespace content::build::layout {
 
 namespace {
-
-using engine::Vec2;
-using engine::Vec4;
-
-// A white rectangle of `size` canvas units with corners rounded by 22 units and soft
-// edges, drawn at half the size; registered once per size and process.
-std::string roundedSprite(Vec2 size) {
-  const int w = std::max(8, static_cast<int>(size.x / 2.0f));
-  const int h = std::max(8, static_cast<int>(size.y / 2.0f));
-  const std::string name = "ScorePlate" + std::to_string(w) + "x" + std::to_string(h);
-  if (engine::sprites::find(name)) return name;
-  const float radius = std::min(11.0f, 0.5f * static_cast<float>(std::min(w, h)));
-  auto tex = std::make_shared<engine::Texture>(w, h, Vec4(1, 1, 1, 0));
-  tex->name = name;
-  tex->repeat = false;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      // Distance outside the inner rectangle whose corners are the arcs' centres.
-      const float px = std::abs(static_cast<float>(x) + 0.5f - w / 2.0f) - (w / 2.0f - radius);
-      const float py = std::abs(static_cast<float>(y) + 0.5f - h / 2.0f) - (h / 2.0f - radius);
-      const float d = std::hypot(std::max(px, 0.0f), std::max(py, 0.0f)) - radius;
-      tex->setPixel(x, y, Vec4(1, 1, 1, std::clamp(0.5f - d, 0.0f, 1.0f)));
-    }
-  tex->markChanged();
-  engine::sprites::add(name, tex);
-  return name;
-}
 
 engine::anim::GraphPtr entryGraph() {
   using engine::anim::AnimationClip;
@@ -69,71 +38,22 @@ engine::anim::GraphPtr entryGraph() {
 
 }  // namespace
 
-SeatPlacement seatPlacement(int seat, Vec2 radius) {
-  const float a = game::state::CommonValues::fPlayerViewpointArray[static_cast<size_t>(std::clamp(seat, 1, 8) - 1)];
-  const float r = glm::radians(a);
-  return {Vec2(-std::sin(r) * radius.x, -std::cos(r) * radius.y), -a};
-}
-
-std::vector<engine::Ref<engine::SceneObject>> addSeatSpawnPoints(engine::Runtime& rt, engine::SceneObject& parent,
-                                                                  Vec2 radius) {
+std::vector<engine::Ref<engine::SceneObject>> addSeatSpawnPoints(engine::Runtime& rt, engine::SceneObject& parent) {
   std::vector<engine::Ref<engine::SceneObject>> points;
-  for (int s = 1; s <= 8; ++s) {
-    const SeatPlacement p = seatPlacement(s, radius);
-    points.emplace_back(&addElement(rt, parent, "ScoreSpawnPoint" + std::to_string(s), p.position, {380, 136}, p.rotation));
-  }
+  for (int s = 1; s <= kit::kSeats; ++s)
+    points.emplace_back(&kit::element(rt, parent, "ScoreSpawnPoint" + std::to_string(s), kit::atSeat(s, kEntryInset, {380, 136})));
   return points;
 }
 
 engine::TemplateRef scoreEntryTemplate(const std::string& name, bool animated) {
   return engine::makeTemplate(name, [animated](engine::SceneObject& root) {
     engine::Runtime& rt = root.runtime();
-    auto& r = root.add<engine::ui::RectTransform>();
-    r.setPointAnchor({0.5f, 0.5f}, {380, 136});
-    auto& plate = root.add<engine::ui::Image>();
-    plate.sprite = roundedSprite({380, 136});
-    plate.color = kPlate;
-    addText(rt, root, "PlayerText", "RANK: 0", 42, {0, 30}, {370, 56});
-    addText(rt, root, "PlayerScore", "SCORE: 0", 42, {0, -30}, {370, 56});
+    kit::place(root, kit::centred({0, 0}, {380, 136}));
+    kit::addPlate(root, {380, 136}, look::kPlate);
+    kit::text(rt, root, "PlayerText", "RANK: 0", {.size = 42}, kit::centred({0, 30}, {370, 56}));
+    kit::text(rt, root, "PlayerScore", "SCORE: 0", {.size = 42}, kit::centred({0, -30}, {370, 56}));
     if (animated) root.add<engine::anim::AnimationController>(entryGraph());
   });
-}
-
-engine::SceneObject& addScreenCanvas(engine::Runtime& rt, const std::string& name, int sortOrder) {
-  auto& o = rt.createObject(name);
-  o.add<engine::ui::Canvas>().sortOrder = sortOrder;
-  return o;
-}
-
-engine::SceneObject& addElement(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name, Vec2 position,
-                                Vec2 size, float rotation) {
-  auto& o = rt.createObject(name, &parent);
-  auto& r = o.add<engine::ui::RectTransform>();
-  r.setPointAnchor({0.5f, 0.5f}, size);
-  r.anchoredPosition = position;
-  if (rotation != 0.0f) r.setRotation(rotation);
-  return o;
-}
-
-engine::ui::Text& addText(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
-                          const std::string& text, int fontSize, Vec2 position, Vec2 size, Vec4 colour, float rotation) {
-  auto& t = addElement(rt, parent, name, position, size, rotation).add<engine::ui::Text>();
-  t.text = text;
-  t.fontSize = fontSize;
-  t.color = colour;
-  t.alignment = engine::ui::TextAnchor::MiddleCenter;
-  t.bold = true;
-  t.outline = true;
-  return t;
-}
-
-engine::SceneObject& addPlate(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name, Vec2 position,
-                              Vec2 size, Vec4 colour, bool rounded) {
-  auto& o = addElement(rt, parent, name, position, size);
-  auto& image = o.add<engine::ui::Image>();
-  image.color = colour;
-  if (rounded) image.sprite = roundedSprite(size);
-  return o;
 }
 
 void fillUnsetSeatColours() {
@@ -143,13 +63,6 @@ void fillUnsetSeatColours() {
     p.color = look::seatColour(s);
     p.color_text = look::seatColourName(s, game::state::CommonValues::bGermanLanguage);
   }
-}
-
-engine::SceneObject& addEventSystem(engine::Runtime& rt) {
-  auto& o = rt.createObject("EventSystem");
-  const std::string p = "P" + std::to_string(game::state::CommonValues::iEventSystemPlayer) + "_";
-  o.add<engine::ui::MenuInput>().setInputNames(p + "Horizontal", p + "Vertical", p + "Button1", p + "Button0");
-  return o;
 }
 
 }  // namespace content::build::layout

@@ -7,17 +7,21 @@
 #include <memory>
 #include <string>
 
+#include "content/kit/BothSides.h"
+#include "content/kit/Button.h"
+#include "content/kit/Camera.h"
+#include "content/kit/Canvas.h"
+#include "content/kit/Menu.h"
+#include "content/kit/Plate.h"
+#include "content/kit/Seats.h"
+#include "content/kit/Text.h"
 #include "content/look/Palette.h"
 #include "content/look/Sounds.h"
 #include "content/scenes/ScoreLayout.h"
 #include "content/scenes/Scenes.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/MenuInput.h"
 #include "game/score/CanvasGameController6.h"
 #include "game/score/ClearMask.h"
@@ -37,11 +41,9 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 using game::state::CommonValues;
-using namespace layout;
 
-// Half-axes of the ellipse the score entries stand on (canvas units) and of the seat
-// markers on the table (world units; the camera shows 17.8 × 10 units).
-constexpr Vec2 kEntryRadius{760.0f, 380.0f};
+// Half-axes of the rectangle the seat markers stand on at the table's edge (world units;
+// the camera shows 17.8 × 10 units at 16:9).
 constexpr Vec2 kMarkerEdge{8.25f, 4.5f};
 // The result panel plays this long before its ClearMask state (seconds).
 constexpr float kPanelSeconds = 3.6f;
@@ -50,12 +52,13 @@ constexpr float kPanelSeconds = 3.6f;
 // the winner line "PlayerText". Its graph pops the plate in, holds, fades, then enters
 // "Clear", which carries ClearMask.
 void buildResultPanel(engine::Runtime& rt, engine::SceneObject& canvas, bool german) {
-  auto& panel = addElement(rt, canvas, "VictoryPanel", {0, 0}, {1920, 1080});
-  addPlate(rt, panel, "Mask", {0, 0}, {1920, 1080}, {0.0f, 0.0f, 0.03f, 0.78f}, false);
-  addPlate(rt, panel, "Plate", {0, 0}, {1100, 420}, {0.1f, 0.08f, 0.18f, 1.0f});
+  auto& panel = kit::element(rt, canvas, "VictoryPanel", kit::fill());
+  kit::mask(rt, panel, "Mask", {0.0f, 0.0f, 0.03f, 0.78f});
+  kit::plate(rt, panel, "Plate", kit::centred({0, 0}, {1100, 420}), {0.1f, 0.08f, 0.18f, 1.0f});
   // A won minigame: the headline is scene data (a draw clears it).
-  addText(rt, panel, "VictoryText", german ? "GEWINNER" : "WINNER", 84, {0, 90}, {1060, 110}, kGold);
-  addText(rt, panel, "PlayerText", "", 120, {0, -60}, {1060, 170});
+  kit::text(rt, panel, "VictoryText", german ? "GEWINNER" : "WINNER", {.size = 84, .colour = look::kGold},
+            kit::centred({0, 90}, {1060, 110}));
+  kit::text(rt, panel, "PlayerText", "", {.size = 120}, kit::centred({0, -60}, {1060, 170}));
 
   using engine::anim::AnimationClip;
   auto show = std::make_shared<AnimationClip>("ResultPanel", kPanelSeconds, false);
@@ -72,15 +75,16 @@ void buildResultPanel(engine::Runtime& rt, engine::SceneObject& canvas, bool ger
   panel.add<engine::anim::AnimationController>(graph);
 }
 
-// A button with its label; `label` faces the bottom edge.
-engine::ui::Button& buildButton(engine::Runtime& rt, engine::SceneObject& canvas, const std::string& name,
-                                const std::string& label, Vec2 at, Vec4 colour) {
-  auto& o = addPlate(rt, canvas, name, at, {440, 96}, colour);
-  addText(rt, o, "Text", label, 46, {0, 0}, {430, 90});
-  auto& b = o.add<engine::ui::Button>();
-  b.highlightedColor = {1.25f, 1.25f, 1.25f, 1};
-  b.normalColor = {0.8f, 0.8f, 0.8f, 1};
-  return b;
+// The two buttons: a rounded plate with its label facing the bottom edge, brighter while
+// focused.
+kit::ButtonStyle buttonStyle(Vec4 colour) {
+  kit::ButtonStyle style;
+  style.colour = colour;
+  style.label = {.size = 46};
+  style.labelPlace = kit::centred({0, 0}, {430, 90});
+  style.normalTint = {0.8f, 0.8f, 0.8f, 1};
+  style.highlightedTint = {1.25f, 1.25f, 1.25f, 1};
+  return style;
 }
 
 }  // namespace
@@ -89,26 +93,16 @@ void buildScoreOverview(engine::Runtime& rt) {
   const bool german = CommonValues::bGermanLanguage;
   look::buildAudioManager(rt);
   layout::fillUnsetSeatColours();
-  auto& events = addEventSystem(rt);
+  auto& events = kit::eventSystem(rt);
 
   // Camera straight down on the table: world x is screen right, world z screen up.
   {
-    auto& cam = rt.createObject("Main Camera");
-    cam.setTag("MainCamera");
-    cam.transform().setPosition({0, 20, 0});
-    cam.transform().setEulerAngles({90, 0, 0});
-    auto& c = cam.add<engine::Camera>();
-    c.orthographic = true;
-    c.orthographicSize = 5.0f;
+    auto& c = kit::topDownCamera(rt, 20.0f, 5.0f);
     c.clear = engine::Camera::Clear::Color;
     c.backgroundColor = {0.04f, 0.05f, 0.08f, 1};
     c.ambient = {0.35f, 0.35f, 0.4f};
   }
-  {
-    auto& lamp = rt.createObject("Lamp");
-    lamp.transform().setEulerAngles({70, 30, 0});
-    lamp.add<engine::Light>(engine::Light::Type::Directional, Vec3(1.0f, 0.97f, 0.9f), 0.8f).shadows = false;
-  }
+  kit::sun(rt, "Lamp", {70, 30}, {1.0f, 0.97f, 0.9f}, 0.8f).shadows = false;
   // The table: a felt top with a lighter rim, filling the view.
   {
     auto& rim = rt.createObject("TableRim");
@@ -119,7 +113,7 @@ void buildScoreOverview(engine::Runtime& rt) {
   }
   // A marker in each seat's colour on the rim: the middle of a side or a corner.
   for (int s = 1; s <= 8; ++s) {
-    const Vec2 d = seatPlacement(s, {1, 1}).position;
+    const Vec2 d = kit::seatDirection(s);
     const auto edge = [](float v, float e) { return std::abs(v) < 0.1f ? 0.0f : (v > 0 ? e : -e); };
     auto& marker = rt.createObject("SeatMarker" + std::to_string(s));
     marker.transform().setPosition({edge(d.x, kMarkerEdge.x), 0.2f, edge(d.y, kMarkerEdge.y)});
@@ -128,35 +122,38 @@ void buildScoreOverview(engine::Runtime& rt) {
     marker.add<MeshRenderer>(Mesh::cylinder(0.42f, 0.06f), m);
   }
 
-  auto& canvas = addScreenCanvas(rt, "Canvas");
+  auto& canvas = kit::screenCanvas(rt, "Canvas");
   canvas.add<game::score::CanvasGameController6>();
 
   // The round counter, "ROUND" over "3/20", facing the bottom edge and (turned) the top.
   const char* round = german ? "RUNDE" : "ROUND";
-  addText(rt, canvas, "RoundsText", "", 64, {0, -232}, {320, 76});
-  addText(rt, canvas, "RoundsText2", round, 40, {0, -172}, {320, 52}, kGold);
-  addText(rt, canvas, "RoundsText3", "", 64, {0, 232}, {320, 76}, Vec4(1.0f), 180.0f);
-  addText(rt, canvas, "RoundsText4", round, 40, {0, 172}, {320, 52}, kGold, 180.0f);
+  for (int side : kit::kLongSides) {
+    const std::string n = side == 0 ? "" : "3";
+    const std::string label = side == 0 ? "2" : "4";
+    kit::text(rt, canvas, "RoundsText" + n, "", {.size = 64}, kit::onLongSide(kit::centred({0, -232}, {320, 76}), side));
+    kit::text(rt, canvas, "RoundsText" + label, round, {.size = 40, .colour = look::kGold},
+              kit::onLongSide(kit::centred({0, -172}, {320, 52}), side));
+  }
 
   // Buttons: continue to the game wheel; back to the main menu (the party can be resumed).
   {
-    auto& b = buildButton(rt, canvas, "ContinueButton", german ? "WEITER" : "CONTINUE", {0, 58}, {0.2f, 0.62f, 0.3f, 1});
-    auto& c = b.object().add<game::score::ContinueButton2>();
-    b.bind(c, &game::score::ContinueButton2::ClickButton);
-    events.get<engine::ui::MenuInput>()->setSelected(&b);
+    auto& b = kit::button(rt, canvas, "ContinueButton", kit::centred({0, 58}, {440, 96}), german ? "WEITER" : "CONTINUE",
+                          buttonStyle({0.2f, 0.62f, 0.3f, 1}));
+    kit::handleClicks<game::score::ContinueButton2>(b, &game::score::ContinueButton2::ClickButton);
+    events.setSelected(&b);
   }
   {
-    auto& b = buildButton(rt, canvas, "MainMenuButton", german ? "HAUPTMENÜ" : "MAIN MENU", {0, -58}, {0.55f, 0.2f, 0.24f, 1});
-    auto& c = b.object().add<game::score::MainMenuButton>();
-    b.bind(c, &game::score::MainMenuButton::ClickButton);
+    auto& b = kit::button(rt, canvas, "MainMenuButton", kit::centred({0, -58}, {440, 96}),
+                          german ? "HAUPTMENÜ" : "MAIN MENU", buttonStyle({0.55f, 0.2f, 0.24f, 1}));
+    kit::handleClicks<game::score::MainMenuButton>(b, &game::score::MainMenuButton::ClickButton);
   }
 
   // Score entries: one spawn point per seat, each turned to face its seat.
   {
     auto& managerObj = rt.createObject("ScoreManager", &canvas);
     auto& sm = managerObj.add<game::score::ScoreManager>();
-    sm.oPlayerScoreSpawnPointArray = addSeatSpawnPoints(rt, canvas, kEntryRadius);
-    sm.oPlayerScore.push_back(scoreEntryTemplate("ScoreEntry", true));
+    sm.oPlayerScoreSpawnPointArray = layout::addSeatSpawnPoints(rt, canvas);
+    sm.oPlayerScore.push_back(layout::scoreEntryTemplate("ScoreEntry", true));
   }
 
   // Last, so that it covers everything while it plays.

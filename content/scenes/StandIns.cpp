@@ -3,11 +3,15 @@
 
 #include <string>
 
+#include "content/kit/BothSides.h"
+#include "content/kit/Camera.h"
+#include "content/kit/Canvas.h"
+#include "content/kit/Plate.h"
+#include "content/kit/Text.h"
+#include "content/look/Palette.h"
 #include "content/look/Sounds.h"
-#include "content/scenes/ScoreLayout.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
 #include "game/menus/StandInMenu.h"
 #include "game/state/CommonValues.h"
 
@@ -15,9 +19,7 @@ namespace content::build {
 
 namespace {
 
-using engine::Vec4;
 using game::state::CommonValues;
-using namespace layout;
 
 struct StandInTexts {
   std::string title, line, hint;
@@ -27,24 +29,22 @@ void buildStandIn(engine::Runtime& rt, game::menus::StandInMenu::Role role, cons
   look::buildAudioManager(rt);
   // Camera: a dark backdrop behind the canvas.
   {
-    auto& cam = rt.createObject("Main Camera");
-    cam.setTag("MainCamera");
-    cam.transform().setPosition({0, 0, -10});
-    auto& c = cam.add<engine::Camera>();
+    auto& c = kit::sideCamera(rt, {0, 0, -10});
     c.clear = engine::Camera::Clear::Sky;
     c.skyTop = {0.10f, 0.08f, 0.22f};
     c.skyHorizon = {0.03f, 0.04f, 0.09f};
   }
   // Texts, once for each long side of the display (the far side reads them upside down).
-  auto& canvas = addScreenCanvas(rt, "Canvas");
-  for (int side = 0; side < 2; ++side) {
-    const float turn = side == 0 ? 0.0f : 180.0f;
-    const float dir = side == 0 ? -1.0f : 1.0f;  // canvas y from the centre towards that side
+  auto& canvas = kit::screenCanvas(rt, "Canvas");
+  for (int side : kit::kLongSides) {
     const std::string n = side == 0 ? "" : "2";
-    addPlate(rt, canvas, "Plate" + n, {0, dir * 250}, {1300, 380}, kPlate);
-    addText(rt, canvas, "TitleText" + n, t.title, 96, {0, dir * 140}, {1240, 120}, kGold, turn);
-    addText(rt, canvas, "LineText" + n, t.line, 60, {0, dir * 250}, {1240, 90}, Vec4(1.0f), turn);
-    addText(rt, canvas, "HintText" + n, t.hint, 44, {0, dir * 350}, {1240, 70}, kGold, turn);
+    // The plate is symmetric: it moves to the far side without turning.
+    kit::plate(rt, canvas, "Plate" + n, kit::centred({0, side == 0 ? -250.0f : 250.0f}, {1300, 380}), look::kPlate);
+    kit::text(rt, canvas, "TitleText" + n, t.title, {.size = 96, .colour = look::kGold},
+              kit::onLongSide(kit::centred({0, -140}, {1240, 120}), side));
+    kit::text(rt, canvas, "LineText" + n, t.line, {.size = 60}, kit::onLongSide(kit::centred({0, -250}, {1240, 90}), side));
+    kit::text(rt, canvas, "HintText" + n, t.hint, {.size = 44, .colour = look::kGold},
+              kit::onLongSide(kit::centred({0, -350}, {1240, 70}), side));
   }
   // The stand-in itself.
   {

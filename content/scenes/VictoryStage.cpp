@@ -8,13 +8,17 @@
 #include <array>
 #include <string>
 
+#include "content/kit/BothSides.h"
+#include "content/kit/Camera.h"
+#include "content/kit/Canvas.h"
+#include "content/kit/Place.h"
+#include "content/kit/Plate.h"
+#include "content/kit/Text.h"
 #include "content/look/Palette.h"
 #include "content/look/Sounds.h"
 #include "content/scenes/ScoreLayout.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/score/RocketHandler.h"
@@ -101,26 +105,25 @@ engine::SceneObject& buildFirework(engine::Runtime& rt, int k, Vec3 at, Vec4 col
 // The closing panel in one language: a plate in the middle with its message twice, facing
 // the bottom edge and (turned) the top edge of the display. Inactive until shown.
 engine::SceneObject& buildClosingPanel(engine::Runtime& rt, engine::SceneObject& canvas, bool german) {
-  using namespace layout;
-  auto& panel = addElement(rt, canvas, german ? "InfoPanelGerman" : "InfoPanelEnglish", {0, 0}, {1920, 1080});
-  addPlate(rt, panel, "Plate", {0, 0}, {1180, 400}, {0.08f, 0.05f, 0.16f, 0.88f});
+  auto& panel = kit::element(rt, canvas, german ? "InfoPanelGerman" : "InfoPanelEnglish", kit::fill());
+  kit::plate(rt, panel, "Plate", kit::centred({0, 0}, {1180, 400}), {0.08f, 0.05f, 0.16f, 0.88f});
   const char* title = german ? "DANKE FÜRS SPIELEN!" : "THANK YOU FOR PLAYING!";
   const char* hint = german ? "Drückt eure Taste für das Hauptmenü" : "Press your button for the main menu";
-  for (int side = 0; side < 2; ++side) {
-    const float turn = side == 0 ? 0.0f : 180.0f;
-    const float sign = side == 0 ? 1.0f : -1.0f;
-    addText(rt, panel, "Title" + std::to_string(side + 1), title, 64, {0, sign * -40.0f}, {1140, 84}, kGold, turn);
-    addText(rt, panel, "Hint" + std::to_string(side + 1), hint, 36, {0, sign * -130.0f}, {1140, 52}, Vec4(1.0f), turn);
+  for (int side : kit::kLongSides) {
+    const std::string n = std::to_string(side + 1);
+    kit::text(rt, panel, "Title" + n, title, {.size = 64, .colour = look::kGold},
+              kit::onLongSide(kit::centred({0, -40}, {1140, 84}), side));
+    kit::text(rt, panel, "Hint" + n, hint, {.size = 36}, kit::onLongSide(kit::centred({0, -130}, {1140, 52}), side));
   }
   return panel;
 }
 
 // The screen canvas of the stage: the score labels at the seats and the closing panel.
 void buildVictoryCanvas(engine::Runtime& rt, game::score::VictoryManager& vm) {
-  auto& canvas = layout::addScreenCanvas(rt, "CanvasVictory");
+  auto& canvas = kit::screenCanvas(rt, "CanvasVictory");
   auto& scoreObj = rt.createObject("ScoreManager", &canvas);
   auto& sm = scoreObj.add<game::score::ScoreManager2>();
-  sm.oPlayerScoreSpawnPointArray = layout::addSeatSpawnPoints(rt, canvas, {760.0f, 380.0f});
+  sm.oPlayerScoreSpawnPointArray = layout::addSeatSpawnPoints(rt, canvas);
   sm.oPlayerScore.push_back(layout::scoreEntryTemplate("ScoreLabel", false));
   // Item 0 English (hidden by the VictoryManager on its first frame), item 1 German.
   vm.CanvasObjectArray.emplace_back(&buildClosingPanel(rt, canvas, false));
@@ -137,23 +140,14 @@ void buildVictoryStage(engine::Runtime& rt) {
 
   // Camera in front of the stage, a little above the podium, looking slightly down.
   {
-    auto& cam = rt.createObject("Main Camera");
-    cam.setTag("MainCamera");
-    cam.transform().setPosition({0, 5.0f, -12.5f});
-    cam.transform().setEulerAngles({13, 0, 0});
-    auto& c = cam.add<engine::Camera>();
-    c.fieldOfView = 50.0f;
+    auto& c = kit::sideCamera(rt, {0, 5.0f, -12.5f}, 13.0f, 50.0f);
     c.clear = engine::Camera::Clear::Sky;
     c.skyTop = {0.02f, 0.02f, 0.08f};
     c.skyHorizon = {0.16f, 0.08f, 0.26f};
     c.ambient = {0.22f, 0.2f, 0.3f};
   }
   // Moonlight from above and behind the camera, casting the shadows.
-  {
-    auto& moon = rt.createObject("Moonlight");
-    moon.transform().setEulerAngles({55, 20, 0});
-    moon.add<engine::Light>(engine::Light::Type::Directional, Vec3(0.75f, 0.78f, 1.0f), 0.55f);
-  }
+  kit::sun(rt, "Moonlight", {55, 20}, {0.75f, 0.78f, 1.0f}, 0.55f);
   // Floor, 40 × 40 units, and the stage, 14 × 5 units.
   {
     auto& floor = rt.createObject("Floor");

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/audio/OpenAlOutput.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -46,6 +47,10 @@ std::unique_ptr<AudioDevice> AudioDevice::open(const std::string& deviceName, st
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
   alGetError();
   return out;
+}
+
+std::unique_ptr<SoundOutput> openOpenAlDevice(const std::string& deviceName, std::string& error) {
+  return AudioDevice::open(deviceName, &error);
 }
 
 AudioDevice::~AudioDevice() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/detail/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -24,14 +23,10 @@ AudioSystem& audio(Runtime& rt) {
 
 AudioSystem* audioIfAny(Runtime& rt) { return rt.service<AudioSystem>(); }
 
-bool AudioSystem::useDevice(bool on, const std::string& deviceName) {
-  if (!on) {
-    device_.reset();
-    return false;
-  }
+bool AudioSystem::useDevice(const SoundOutputOpener& open, const std::string& deviceName) {
   if (device_) return true;
-  std::string error;
-  device_ = AudioDevice::open(deviceName, &error);
+  std::string error = "no sound output";
+  if (open) device_ = open(deviceName, error);
   if (!device_) {
     log::warnOnce("audio.noDevice", "sound: " + error + "; running without sound (headless model)");
     return false;
@@ -42,9 +37,11 @@ bool AudioSystem::useDevice(bool on, const std::string& deviceName) {
   return true;
 }
 
+void AudioSystem::closeDevice() { device_.reset(); }
+
 bool AudioSystem::deviceOpen() const { return device_ != nullptr; }
 
-const AudioDevice* AudioSystem::device() const { return device_.get(); }
+const SoundOutput* AudioSystem::device() const { return device_.get(); }
 
 void AudioSystem::setMasterVolume(float volume) {
   masterVolume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
@@ -113,12 +110,12 @@ void AudioSystem::syncDevice(Runtime& rt) {
     Quat q = listenerRotation_;
     if (listenerProvider_(rt, p, q)) setListener(p, q);
   }
-  std::vector<AudioDevice::Voice> voices;
+  std::vector<SoundOutput::Voice> voices;
   voices.reserve(sources_.size() + oneShots_.size());
   for (const auto& r : sources_) {
     SoundSource* s = r.get();
     if (!s->playing_) continue;
-    AudioDevice::Voice v;
+    SoundOutput::Voice v;
     v.key = s->creationIndex();
     v.generation = s->generation_;
     v.clip = s->clip_;
@@ -132,7 +129,7 @@ void AudioSystem::syncDevice(Runtime& rt) {
     voices.push_back(std::move(v));
   }
   for (const auto& o : oneShots_) {
-    AudioDevice::Voice v;
+    SoundOutput::Voice v;
     v.key = kOneShotKey | o.id;
     v.clip = o.clip;
     v.volume = o.volume;

@@ -5,10 +5,10 @@
 // Created on first use by audio(runtime) and added to the runtime's services.
 // Headless (the default) nothing is heard: sources and one-shots still advance
 // with game time at the frame's animation point, so isPlaying, time() and the
-// list of playing clips behave exactly as with a device. useDevice(true) opens
-// the default OpenAL device; the device only renders what the model says, so
-// the model stays the single source of truth. If no device opens, the service
-// logs that once and stays headless.
+// list of playing clips behave exactly as with a device. useDevice(opener) opens
+// an output (the program passes engine::openOpenAlDevice); the output only renders
+// what the model says, so the model stays the single source of truth. If no
+// device opens, the service logs that once and stays headless.
 
 #include <functional>
 #include <memory>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -36,20 +37,20 @@ struct PlayingSound {
   double time = 0.0;   ///< play position, seconds
 };
 
-class AudioDevice;  // OpenAL backend (detail/AudioDevice.h, private to the library)
-
 class AudioSystem : public Service {
  public:
   AudioSystem();
   ~AudioSystem() override;
 
-  /// Opens (true) or closes (false) the OpenAL device. True when a device is open
-  /// afterwards; on failure the model keeps running headless and that is logged once.
-  /// `deviceName` picks a device by its OpenAL name; empty: the default one.
-  bool useDevice(bool on, const std::string& deviceName = "");
+  /// Opens an output with `open` unless one is open already. True when an output is
+  /// open afterwards; on failure the model keeps running headless and that is logged
+  /// once. `deviceName` picks a device by its own name; empty: the default one.
+  bool useDevice(const SoundOutputOpener& open, const std::string& deviceName = "");
+  /// Closes the output, if any; the model runs on headless.
+  void closeDevice();
   bool deviceOpen() const;
-  /// The open device, or null (tests).
-  const AudioDevice* device() const;
+  /// The open output, or null (tests).
+  const SoundOutput* device() const;
 
   /// Overall volume, 0 … 1 (applied by the device; the model is unaffected).
   void setMasterVolume(float volume);
@@ -97,7 +98,7 @@ class AudioSystem : public Service {
   Vec3 listenerPosition_{0.0f};
   Quat listenerRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   ListenerProvider listenerProvider_;
-  std::unique_ptr<AudioDevice> device_;
+  std::unique_ptr<SoundOutput> device_;
 };
 
 /// The runtime's sound service, created and added on first use.

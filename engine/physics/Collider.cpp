@@ -43,7 +43,7 @@ RigidBody* Collider::attachedRigidbody() const {
 
 int Collider::layer() const { return attached_ ? attached_->object().layer() : object().layer(); }
 
-void Collider::onActivate() { physicsWorld(runtime()).impl().addCollider(*this); }
+void Collider::onActivate() { detail::worldFor(runtime()).addCollider(*this); }
 
 void Collider::onDeactivate() {
   if (detail::WorldImpl* w = detail::worldOf(runtime())) w->removeCollider(*this);

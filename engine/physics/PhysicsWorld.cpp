@@ -179,7 +179,12 @@ PhysicsWorld& physicsWorld(Runtime& rt) {
 namespace detail {
 WorldImpl* worldOf(Runtime& rt) {
   auto* w = rt.service<PhysicsWorld>();
-  return w ? &w->impl() : nullptr;
+  return w ? w->impl_.get() : nullptr;
+}
+
+WorldImpl& worldFor(Runtime& rt) {
+  physicsWorld(rt);
+  return *worldOf(rt);
 }
 }  // namespace detail
 

@@ -39,7 +39,8 @@ class Collider;
 class RigidBody;
 namespace detail {
 class WorldImpl;
-}
+WorldImpl* worldOf(Runtime& rt);
+}  // namespace detail
 
 class PhysicsWorld : public Service {
  public:
@@ -79,9 +80,9 @@ class PhysicsWorld : public Service {
   void physicsStep(Runtime& rt, double dt) override;
   void sceneUnloading(Runtime& rt) override;
 
-  detail::WorldImpl& impl() { return *impl_; }
-
  private:
+  // Bodies and colliders join and leave the world through detail::worldOf.
+  friend detail::WorldImpl* detail::worldOf(Runtime& rt);
   std::unique_ptr<detail::WorldImpl> impl_;
 };
 

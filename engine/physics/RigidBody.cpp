@@ -227,7 +227,7 @@ void RigidBody::wakeUp() {
   }
 }
 
-void RigidBody::onActivate() { physicsWorld(runtime()).impl().addBody(*this); }
+void RigidBody::onActivate() { detail::worldFor(runtime()).addBody(*this); }
 
 void RigidBody::onDeactivate() {
   if (detail::WorldImpl* w = detail::worldOf(runtime())) w->removeBody(*this);

@@ -1,5 +1,6 @@
 #pragma once
-// The OpenAL Soft renderer behind AudioSystem (private to the sound library).
+// The OpenAL Soft output (private to torva_engine_audio_openal; the public opener is
+// engine/audio/OpenAlOutput.h).
 //
 // It owns no play state of its own: every frame the service hands it the voices
 // the model says are sounding, and it keeps one OpenAL source per voice in step
@@ -14,39 +15,26 @@
 #include <vector>
 
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
-class AudioDevice {
+class AudioDevice final : public SoundOutput {
  public:
-  struct Voice {
-    std::uint64_t key = 0;  ///< stable while the voice lives
-    unsigned generation = 0;
-    ClipRef clip;
-    float volume = 1.0f;
-    float pitch = 1.0f;
-    bool loop = false;
-    bool paused = false;
-    bool spatial = false;
-    Vec3 position{0.0f};
-    double time = 0.0;  ///< model play position, seconds
-  };
-
   /// Opens `deviceName` (empty: the default device). Null with `error` set on failure.
   static std::unique_ptr<AudioDevice> open(const std::string& deviceName, std::string* error);
-  ~AudioDevice();
+  ~AudioDevice() override;
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
-  void setListener(Vec3 position, Quat rotation);
-  void setGain(float gain);
-  /// Brings the device's sources in line with `voices`; sources of voices not listed stop.
-  void sync(const std::vector<Voice>& voices);
+  void setListener(Vec3 position, Quat rotation) override;
+  void setGain(float gain) override;
+  void sync(const std::vector<Voice>& voices) override;
+  const std::string& name() const override { return name_; }
   /// OpenAL sources alive now (tests).
   int sourceCount() const { return static_cast<int>(sources_.size()); }
   int bufferCount() const { return static_cast<int>(buffers_.size()); }
-  const std::string& name() const { return name_; }
 
  private:
   AudioDevice() = default;

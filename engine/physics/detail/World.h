@@ -178,7 +178,10 @@ class WorldImpl {
   int collisionFlagsFor(const BodyRec& rec) const;
 };
 
+/// The world of the runtime's physics service, or null while there is none.
 WorldImpl* worldOf(Runtime& rt);
+/// The world of the runtime's physics service, created on first use.
+WorldImpl& worldFor(Runtime& rt);
 float bulletDamping(float drag, float dt);
 
 }  // namespace engine::detail

@@ -6,6 +6,7 @@
 
 #include "engine/audio/detail/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenAlOutput.h"
 #include "engine/audio/Synth.h"
 #include "tests/testkit/TestRuntime.h"
 
@@ -20,12 +21,16 @@ class DeviceTest : public testkit::RuntimeTest {
     samples.resize(44100, 0.0f);
     return engine::makeClip("beep", std::move(samples));
   }
+  /// The OpenAL output the service opened, for its own counts.
+  static const engine::AudioDevice& openAl(const engine::AudioSystem& audio) {
+    return dynamic_cast<const engine::AudioDevice&>(*audio.device());
+  }
   engine::ClipRef beep_ = oneSecondBeep();
 };
 
 TEST_F(DeviceTest, NullDeviceRendersSourcesAndOneShotsLikeTheModel) {
   auto& audio = engine::audio(rt());
-  ASSERT_TRUE(audio.useDevice(true)) << "the null driver should always open";
+  ASSERT_TRUE(audio.useDevice(engine::openOpenAlDevice)) << "the null driver should always open";
   ASSERT_NE(audio.device(), nullptr);
   int placed = 0;
   audio.setListenerProvider([&](engine::Runtime&, engine::Vec3& p, engine::Quat&) {
@@ -43,8 +48,8 @@ TEST_F(DeviceTest, NullDeviceRendersSourcesAndOneShotsLikeTheModel) {
   blip.play();
   engine::playClipAt(beep_, {3, 0, 0}, 0.5f);
   frames(1);
-  EXPECT_EQ(audio.device()->sourceCount(), 3);
-  EXPECT_EQ(audio.device()->bufferCount(), 1);  // one upload per clip
+  EXPECT_EQ(openAl(audio).sourceCount(), 3);
+  EXPECT_EQ(openAl(audio).bufferCount(), 1);  // one upload per clip
   EXPECT_EQ(placed, 1);
 
   music.pause();
@@ -53,9 +58,9 @@ TEST_F(DeviceTest, NullDeviceRendersSourcesAndOneShotsLikeTheModel) {
   music.setTime(0.25);
   advance(0.5);  // blip (pitch 2) has ended; the one-shot is near its end
   EXPECT_FALSE(blip.isPlaying());
-  EXPECT_EQ(audio.device()->sourceCount(), 2);
+  EXPECT_EQ(openAl(audio).sourceCount(), 2);
   advance(0.5);
-  EXPECT_EQ(audio.device()->sourceCount(), 1);  // only the looping music is left
+  EXPECT_EQ(openAl(audio).sourceCount(), 1);  // only the looping music is left
   EXPECT_TRUE(music.isPlaying());
 
   music.setPitch(0.0f);  // OpenAL takes no pitch 0: held on the device, held in the model
@@ -64,17 +69,17 @@ TEST_F(DeviceTest, NullDeviceRendersSourcesAndOneShotsLikeTheModel) {
   EXPECT_EQ(music.time(), at);
   music.stop();
   frames(1);
-  EXPECT_EQ(audio.device()->sourceCount(), 0);
+  EXPECT_EQ(openAl(audio).sourceCount(), 0);
 
-  audio.useDevice(false);
+  audio.closeDevice();
   EXPECT_FALSE(audio.deviceOpen());
 }
 
 TEST_F(DeviceTest, DeviceThatCannotOpenFallsBackToTheModelAndSaysSoOnce) {
   engine::log::Capture log;
   auto& audio = engine::audio(rt());
-  EXPECT_FALSE(audio.useDevice(true, "no such sound device"));
-  EXPECT_FALSE(audio.useDevice(true, "no such sound device"));
+  EXPECT_FALSE(audio.useDevice(engine::openOpenAlDevice, "no such sound device"));
+  EXPECT_FALSE(audio.useDevice(engine::openOpenAlDevice, "no such sound device"));
   EXPECT_FALSE(audio.deviceOpen());
   EXPECT_EQ(log.count(engine::log::Level::Warning), 1);
   EXPECT_TRUE(log.contains("headless"));
@@ -89,16 +94,16 @@ TEST_F(DeviceTest, DeviceThatCannotOpenFallsBackToTheModelAndSaysSoOnce) {
 
 TEST_F(DeviceTest, SourcesRemovedWithTheirSceneReleaseTheirDeviceSources) {
   auto& audio = engine::audio(rt());
-  ASSERT_TRUE(audio.useDevice(true));
+  ASSERT_TRUE(audio.useDevice(engine::openOpenAlDevice));
   rt().scenes().add("empty", [](engine::Runtime&) {});
   loadScene("loud", [this](engine::Runtime& r) {
     for (int i = 0; i < 4; ++i) r.createObject("S" + std::to_string(i)).add<SoundSource>(beep_, 1.0f, true, true);
   });
   frames(1);
-  EXPECT_EQ(audio.device()->sourceCount(), 4);
+  EXPECT_EQ(openAl(audio).sourceCount(), 4);
   rt().loadSceneNow("empty");
   frames(1);
-  EXPECT_EQ(audio.device()->sourceCount(), 0);
+  EXPECT_EQ(openAl(audio).sourceCount(), 0);
 }
 
 }  // namespace
