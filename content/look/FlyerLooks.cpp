@@ -153,6 +153,7 @@ TexturePtr flyerClouds() {
           const float d = std::sqrt(du * du + dv * dv);
           a = std::max(a, 1.0f - smooth(p[2] * 0.8f, p[2], d));
         }
+        a *= smooth(0.0f, 0.12f, v) * smooth(0.0f, 0.12f, 1.0f - v);  // clear top and bottom rows: no seam
         if (a <= 0.0f) continue;
         const float shade = 0.85f + 0.15f * v;
         t->setPixel(x, y, {shade, shade, std::min(1.0f, shade + 0.04f), 0.9f * a});

@@ -17,11 +17,18 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/kit/BothSides.h"
+#include "content/kit/Camera.h"
+#include "content/kit/Canvas.h"
+#include "content/kit/ColourSample.h"
+#include "content/kit/Menu.h"
+#include "content/kit/Place.h"
+#include "content/kit/Plate.h"
+#include "content/kit/Text.h"
 #include "content/look/FlyerLooks.h"
 #include "content/look/Palette.h"
 #include "content/look/Sounds.h"
 #include "content/minigame/MinigameFrame.h"
-#include "content/scenes/ScoreLayout.h"
 #include "content/scenes/Scenes.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/AnimationGraph.h"
@@ -75,7 +82,7 @@ constexpr float kCeiling = 10.5f;        // highest flyer height
 constexpr float kJumpSpeed = 9.0f;       // units/s upwards after a flap: about 1.4 units of climb
 constexpr float kFlyerRadius = 0.42f;
 constexpr float kGapHeight = 3.6f;       // opening of every wall
-constexpr float kStoneWidth = 1.3f;
+constexpr float kStoneWidth = 1.1f;
 constexpr float kStoneLength = 12.0f;    // each stone reaches well past the ground or the view's top
 constexpr float kSpawnX = 17.0f;
 constexpr float kRemoveX = -21.0f;
@@ -103,9 +110,14 @@ Vec3 seatStart(int seat) {
 constexpr float kPassLineX = -9.3f;
 
 // --- view ----------------------------------------------------------------------------------
-constexpr Vec3 kCameraAt{1.5f, 8.0f, -21.0f};
-constexpr Vec3 kCameraLooksAt{2.0f, 4.6f, 2.5f};
+constexpr Vec3 kCameraAt{1.8f, 8.0f, -21.0f};
+constexpr float kCameraPitch = 8.0f;  // degrees down
 constexpr float kGroundFront = -1.6f;  // z of the ground's front face: the seat labels hang on it
+constexpr Vec2 kLabelSize{150.0f, 44.0f};  // canvas units of a seat label
+constexpr float kLabelUnits = 0.0085f;     // world units per canvas unit
+constexpr Vec2 kPanelSize{760.0f, 300.0f};  // the game-over panel, canvas units
+constexpr float kPanelShownY = 175.0f;      // its centre from the canvas centre when shown
+constexpr float kPanelHiddenY = 720.0f;     // … and when hidden, past the seat's edge
 
 MaterialPtr lit(Vec4 colour, const std::string& name, float glow = 0.0f) {
   auto m = Material::create(colour, name);
@@ -320,7 +332,7 @@ void buildMinigame4(engine::Runtime& rt) {
   // The frame: sound board, "GameManager" (200 s of play, one value for every flyer arena)
   // and the shared minigame canvas.
   minigame::buildMinigameFrame<game::frame::GameManager4>(rt, 4, panelTexts());
-  layout::addEventSystem(rt);
+  kit::eventSystem(rt);
   const bool german = CommonValues::bGermanLanguage;
 
   // The application's frame rate for this minigame.
@@ -328,12 +340,7 @@ void buildMinigame4(engine::Runtime& rt) {
 
   // Camera from the front, a little above the lanes: lane 1 nearest, lane 3 behind it.
   {
-    auto& cam = rt.createObject("Main Camera");
-    cam.setTag("MainCamera");
-    cam.transform().setPosition(kCameraAt);
-    cam.transform().lookAt(kCameraLooksAt);
-    auto& c = cam.add<engine::Camera>();
-    c.fieldOfView = 40.0f;
+    auto& c = kit::sideCamera(rt, kCameraAt, kCameraPitch, 40.0f);
     c.farClip = 200.0f;
     c.clear = engine::Camera::Clear::Color;
     c.backgroundColor = {0.5f, 0.7f, 0.95f, 1};
@@ -346,9 +353,7 @@ void buildMinigame4(engine::Runtime& rt) {
     auto& lm = rt.createObject("LevelManager").add<game::flyer::LevelManager4>();
     lm.oLightSpawnPoint = &at;
     for (int k = 0; k < CommonValues::iMaxNumberOfGameLevel; ++k) lm.oLevelLightArray.push_back(lightTemplate(k));
-    auto& fill = rt.createObject("Fill");
-    fill.transform().setEulerAngles({30.0f, -140.0f, 0.0f});
-    fill.add<engine::Light>(engine::Light::Type::Directional, Vec3(0.7f, 0.78f, 1.0f), 0.3f).shadows = false;
+    kit::sun(rt, "Fill", {30, -140}, {0.7f, 0.78f, 1.0f}, 0.3f).shadows = false;
   }
 
   // The hub the background layers scroll by, and the flock's count that drives it.
@@ -418,7 +423,6 @@ void buildMinigame4(engine::Runtime& rt) {
   // Seats: flyer templates and placements, colour samples below each flyer on the ground's
   // front, and the player manager.
   auto& pm = rt.createObject("PlayerManager").add<game::flyer::PlayerManager4>();
-  const Vec3 eyePoint = kCameraAt;
   for (int s = 1; s <= 8; ++s) {
     const std::string n = std::to_string(s);
     const Vec3 start = seatStart(s);
@@ -427,55 +431,61 @@ void buildMinigame4(engine::Runtime& rt) {
       p.transform().setPositionAndRotation(start, engine::fromEuler({0.0f, -90.0f, 0.0f}));
       pm.oPlayerSpawnPointArray.emplace_back(&p);
     }
-    // The label hangs where the flyer's column meets the ground's front, seen from the camera.
+    // Its colour sample hangs where the flyer's column meets the ground's front, as the
+    // camera sees it, one row lower per lane.
     {
-      const float k = (kGroundFront - eyePoint.z) / (start.z - eyePoint.z);
-      const float x = eyePoint.x + (start.x - eyePoint.x) * k;
+      const float k = (kGroundFront - kCameraAt.z) / (start.z - kCameraAt.z);
+      const float x = kCameraAt.x + (start.x - kCameraAt.x) * k;
       const float y = -0.55f - 0.42f * static_cast<float>(laneOf(s));
-      auto& sample = rt.createObject("PlayerColor" + n);
-      sample.transform().setPosition({x, y, kGroundFront - 0.02f});
-      sample.transform().setLocalScale(Vec3(0.01f));
-      auto& canvas = sample.add<engine::ui::Canvas>();
-      canvas.renderMode = engine::ui::RenderMode::WorldSpace;
-      sample.add<engine::ui::RectTransform>().sizeDelta = {118.0f, 36.0f};
-      auto& chip = layout::addPlate(rt, sample, "Chip", {0, 0}, {118, 36}, look::seatColour(s));
-      (void)chip;
-      layout::addText(rt, sample, "ColorText" + n, look::seatColourName(s, german), 24, {0, 0}, {118, 36});
-      pm.oPlayerColorArray.emplace_back(&sample);
+      auto& board = kit::worldCanvas(rt, nullptr, "SeatLabel" + n, kLabelSize, kLabelUnits);
+      board.transform().setPosition({x, y, kGroundFront - 0.02f});
+      pm.oPlayerColorArray.emplace_back(&kit::colourSample(rt, board, s, kit::centred({0, 0}, kLabelSize)));
     }
     pm.oPlayerArray.push_back(flyerTemplate(s));
   }
   for (int t = 1; t <= 4; ++t) pm.oPlayerMaterialArray.push_back(lit(look::seatColour(t), "Team" + std::to_string(t), 0.12f));
 
-  // The flock's count: a label at the upper left and the game-over panel with the best
-  // count, kept between runs.
-  auto& hud = layout::addScreenCanvas(rt, "CanvasFlock", 1);
-  auto& label = layout::addText(rt, hud, "ScoreLabel", "0", 96, {-640, 420}, {640, 120}, layout::kGold);
-  layout::addText(rt, hud, "ScoreCaption", german ? "REIHEN" : "ROWS", 34, {-640, 340}, {640, 50});
-  auto& scoreText = label.object().add<wd::ScoreText>();
-  scoreText.text = &label;
+  // The flock's count, for both long sides: a label in the corner to the seat's left and a
+  // game-over panel with the best count, kept between runs, sliding in from the seat's edge.
+  auto& hud = kit::screenCanvas(rt, "CanvasFlock", 1);
+  std::vector<wd::ScoreText*> labels;
+  std::vector<wd::GameOverScreen*> panels;
+  for (int side : kit::kLongSides) {
+    const std::string n = side == 0 ? "" : "2";
+    auto& corner = kit::element(rt, hud, "Flock" + n, kit::onLongSide(kit::at({0, 1}, {400, -110}, {760, 190}), side));
+    auto& label = kit::text(rt, corner, "ScoreLabel", "0", {.size = 96, .colour = look::kGold},
+                            kit::centred({0, 30}, {760, 120}));
+    kit::text(rt, corner, "ScoreCaption", german ? "REIHEN" : "ROWS", {.size = 34}, kit::centred({0, -55}, {760, 50}));
+    auto& score = label.object().add<wd::ScoreText>();
+    score.text = &label;
+    labels.push_back(&score);
 
-  auto& panelObj = layout::addPlate(rt, hud, "GameOverPanel", {0, -820}, {760, 330}, layout::kPlate);
-  auto& panel = panelObj.add<wd::GameOverScreen>();
-  panel.rectTransform = panelObj.get<engine::ui::RectTransform>();
-  panel.hiddenY = -820.0f;
-  panel.targetY = -150.0f;
-  layout::addText(rt, panelObj, "GameOverCaption",
-                  german ? "Mauerreihen, die der Schwarm geschafft hat" : "Rows of walls the flock got through", 30,
-                  {0, 115}, {720, 50});
-  panel.currentScoreText = &layout::addText(rt, panelObj, "CurrentScore", "SCORE 0", 72, {0, 30}, {720, 100});
-  auto& best = layout::addText(rt, panelObj, "BestScore", "0 BEST", 52, {0, -85}, {720, 80}, layout::kGold);
-  panel.bestScoreText = &best;
-  auto& bob = best.object().add<wd::FloatEffect>();
-  bob.rectTransform = best.object().get<engine::ui::RectTransform>();
-  bob.floatDistance = 8.0f;
-  bob.speed = 3.0f;
-  bob.bounce = true;
+    const kit::Place shown = kit::onLongSide(kit::centred({0, -kPanelShownY}, kPanelSize), side);
+    auto& panelObj = kit::plate(rt, hud, "GameOverPanel" + n, shown, look::kPanel);
+    auto& panel = panelObj.add<wd::GameOverScreen>();
+    panel.rectTransform = panelObj.get<engine::ui::RectTransform>();
+    panel.targetY = shown.offset.y;
+    panel.hiddenY = side == 0 ? -kPanelHiddenY : kPanelHiddenY;
+    kit::text(rt, panelObj, "GameOverCaption",
+              german ? "Mauerreihen, die der Schwarm geschafft hat" : "Rows of walls the flock got through",
+              {.size = 30, .bold = false}, kit::centred({0, 105}, {720, 46}));
+    panel.currentScoreText =
+        &kit::text(rt, panelObj, "CurrentScore", "SCORE 0", {.size = 72}, kit::centred({0, 25}, {720, 96}));
+    auto& best = kit::text(rt, panelObj, "BestScore", "0 BEST", {.size = 52, .colour = look::kGold},
+                           kit::centred({0, -80}, {720, 76}));
+    panel.bestScoreText = &best;
+    auto& bob = best.object().add<wd::FloatEffect>();
+    bob.rectTransform = best.object().get<engine::ui::RectTransform>();
+    bob.floatDistance = 8.0f;
+    bob.speed = 3.0f;
+    bob.bounce = true;
+    panels.push_back(&panel);
+  }
 
   // The displays listen to the hub; the flock's count drives it from the minigame's flow.
-  {
-    engine::Ref<wd::ScoreText> l(&scoreText);
-    engine::Ref<wd::GameOverScreen> p(&panel);
+  for (size_t k = 0; k < labels.size(); ++k) {
+    engine::Ref<wd::ScoreText> l(labels[k]);
+    engine::Ref<wd::GameOverScreen> p(panels[k]);
     core.ListenToGameStart([l] {
       if (l) l->OnGameStart();
     });
@@ -491,11 +501,11 @@ void buildMinigame4(engine::Runtime& rt) {
       if (l) l->OnScoreChange(score);
       if (p) p->OnScoreChanged(score);
     });
-    auto& flock = coreObj.add<game::flyer::FlockScore>();
-    flock.core = &core;
-    flock.pipeManager = &course;
-    flock.passLineX = kPassLineX;
   }
+  auto& flock = coreObj.add<game::flyer::FlockScore>();
+  flock.core = &core;
+  flock.pipeManager = &course;
+  flock.passLineX = kPassLineX;
 }
 
 }  // namespace content::build

@@ -13,13 +13,23 @@
 namespace Pellwick::ArcadeGame::WingDrift {
 
 void GameOverScreen::onFirstFrame() {
+  readBest();
+  // A panel the hub has already shown stays; one hidden before its first frame (a restart
+  // raised by a component that starts earlier) gets this first frame only once it is shown,
+  // and must not hide itself then.
+  if (!shown_) object().setActive(false);
+}
+
+void GameOverScreen::readBest() {
+  if (bestRead_) return;
+  bestRead_ = true;
   bestScore = store().getInt(kBestScoreKey);
-  object().setActive(false);
 }
 
 void GameOverScreen::OnGameRestart() {
   if (moving_) stopRoutine(move_);
   moving_ = false;
+  shown_ = false;
   object().setActive(false);
 }
 
@@ -33,8 +43,10 @@ void GameOverScreen::setHeight(float y) {
 }
 
 void GameOverScreen::OnGameOver() {
+  readBest();
   // Shown at its hidden height first, so that the slide starts out of sight.
   setHeight(hiddenY);
+  shown_ = true;
   object().setActive(true);
   if (moving_) stopRoutine(move_);
   moving_ = false;

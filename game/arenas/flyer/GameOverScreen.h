@@ -49,8 +49,12 @@ class GameOverScreen : public engine::Component {
 
  private:
   void setHeight(float y);
+  /// bestScore from the setting, once (on the first frame, or at a game over before it).
+  void readBest();
   engine::RoutineId move_ = 0;
   bool moving_ = false;
+  bool shown_ = false;
+  bool bestRead_ = false;
 };
 
 }  // namespace Pellwick::ArcadeGame::WingDrift

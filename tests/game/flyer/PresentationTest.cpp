@@ -168,6 +168,7 @@ TEST_F(PresentationTest, PanelSlidesUpAfterItsPauseWithTheQuadraticCurve) {
   EXPECT_LT(k, 0.7f);
   advance(0.5);
   EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 100.0f);
+  EXPECT_NE(rt().find("GameOverPanel"), nullptr);  // shown, and it stays
   hub().RestartGame();
   EXPECT_EQ(rt().find("GameOverPanel"), nullptr);
 
@@ -181,6 +182,23 @@ TEST_F(PresentationTest, PanelSlidesUpAfterItsPauseWithTheQuadraticCurve) {
   panel->moveTime = 0.0f;
   hub().GameOver();
   EXPECT_FLOAT_EQ(panel->rectTransform->anchoredPosition.y, 100.0f);
+}
+
+TEST_F(PresentationTest, PanelHiddenBeforeItsFirstFrameStillShowsAtGameOver) {
+  // A restart raised before the panel's first frame (by a component that starts earlier)
+  // hides it first; its first frame then comes only when the game over shows it.
+  rt().store().setInt("Swoopy_BestScore", 4);
+  loadScene("Hub", buildDisplays);
+  hub().RestartGame();
+  frames(3);
+  EXPECT_EQ(rt().find("GameOverPanel"), nullptr);
+  for (int k = 0; k < 5; ++k) hub().IncrementScore();
+  hub().GameOver();
+  frames(3);
+  auto* panel = rt().find("GameOverPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->findChild("BestScore")->get<engine::ui::Text>()->text, "NEW! -> 5 BEST");
+  EXPECT_EQ(rt().store().getInt("Swoopy_BestScore"), 5);
 }
 
 // --- background, floating element, environment, frame rate, light -----------------------
