@@ -5,12 +5,13 @@
 //
 // Geometry (world units, y up, the camera looks along +z): the ground's top is y = 0, the
 // ceiling 10.5. Lanes 1, 2, 3 lie at depths z = 0, 2.5, 5 (lane 1 nearest). Seat s flies
-// in lane (s − 1) % 3 + 1 at its own x between −2 and −10.4 and starts at its own height,
-// so that no two flyers share a column or a height. Walls enter at x = 17 and are retired
-// left of x = −21, both outside the view. Background layers stand behind the lanes at
+// in lane (s − 1) % 3 + 1 at its own x between −1 and −8.7 and starts at its own height,
+// so that no two flyers share a column or a height. Walls enter at x = 20 and are retired
+// left of x = −17.5, both outside the view. Background layers stand behind the lanes at
 // z = 30 … 80; each is scaled so that one image spans 5 of its own units (it scrolls
 // seamlessly), one image per layer width / 5.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -45,6 +46,7 @@
 #include "engine/ui/Text.h"
 #include "game/arenas/flyer/Bird.h"
 #include "game/arenas/flyer/Core.h"
+#include "game/arenas/flyer/CourseColliderWindow.h"
 #include "game/arenas/flyer/EnvironmentColorSwapper.h"
 #include "game/arenas/flyer/FlockScore.h"
 #include "game/arenas/flyer/FloatEffect.h"
@@ -84,10 +86,10 @@ constexpr float kFlyerRadius = 0.42f;
 constexpr float kGapHeight = 3.6f;       // opening of every wall
 constexpr float kStoneWidth = 1.1f;
 constexpr float kStoneLength = 12.0f;    // each stone reaches well past the ground or the view's top
-constexpr float kSpawnX = 17.0f;
-constexpr float kRemoveX = -21.0f;
+constexpr float kSpawnX = 20.0f;
+constexpr float kRemoveX = -17.5f;
 constexpr float kBaseSpeed = 4.0f;       // units/s at full play time; four times that at the end
-constexpr float kRowSpacing = 6.0f;      // units between two rows
+constexpr float kRowSpacing = 8.0f;      // units between two rows: 2 s at the start, 0.5 s at the end
 /// Gap centres by height index, and the stone colours that go with them.
 constexpr std::array<float, 6> kGapCentres{2.8f, 3.8f, 4.8f, 5.8f, 6.8f, 7.8f};
 constexpr std::array<Vec4, 6> kStoneColours{{{0.86f, 0.74f, 0.52f, 1.0f},
@@ -106,6 +108,10 @@ Vec3 seatStart(int seat) {
   const auto i = static_cast<size_t>(seat - 1);
   return {kSeatX[i], kSeatHeight[i], kLaneDepth[laneOf(seat)]};
 }
+/// A wall keeps its colliders while it is this close to a flyer's column (x), units: its
+/// half width with the lip (0.7), a flyer (0.42), a frame's scroll at the end speed (0.27)
+/// and room to spare.
+constexpr float kWallReach = 2.4f;
 /// Rows count for the flock once they are past its last flyer.
 constexpr float kPassLineX = -9.3f;
 
@@ -148,7 +154,7 @@ std::shared_ptr<const anim::AnimationGraph> wingGraph() {
     auto flap = std::make_shared<anim::AnimationClip>("Bird_Flap", 0.28f);
     flap->rotation("WingLeft", {{0.0f, {0, 0, -55}}, {0.12f, {0, 0, 50}}, {0.28f, {0, 0, -10}}});
     flap->rotation("WingRight", {{0.0f, {0, 0, 55}}, {0.12f, {0, 0, -50}}, {0.28f, {0, 0, 10}}});
-    flap->scale("Bird_Center", {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.08f, {1.08f, 0.92f, 1.04f}}, {0.28f, {1, 1, 1}}});
+    flap->scale("Bird_Center", {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.08f, {1.06f, 0.94f, 1.03f}}, {0.28f, {1, 1, 1}}});
     const int l = g->addState("Bird_Flap_Loop", loop);
     const int f = g->addState("Bird_Flap", flap);
     g->addTransition(f, l).atExitTime(1.0f);
@@ -157,17 +163,21 @@ std::shared_ptr<const anim::AnimationGraph> wingGraph() {
   return graph;
 }
 
-/// One eye, on the flyer's camera side (local −x) or the far side: a white ball with its
-/// pupil looking forward and out. Mirrored (scale −1) the pupil turns inwards and the cross
-/// that sat inside comes out: dead eyes.
+/// One eye, on the flyer's camera side (side −1, local −x) or the far side (+1): a white
+/// ball with its pupil looking forward and out, and a cross inside it. Mirrored (scale −1)
+/// the pupil turns inwards and the cross comes out: dead eyes. One mesh, three parts.
 SceneObject& eye(SceneObject& root, const std::string& name, float side) {
   static const MaterialPtr white = lit({0.97f, 0.97f, 0.97f, 1}, "EyeWhite", 0.15f);
   static const MaterialPtr black = lit({0.04f, 0.04f, 0.06f, 1}, "Pupil");
-  auto& e = part(root, name, {0.21f * side, 0.17f, -0.25f}, Mesh::sphere(0.13f, 16, 10), white);
-  part(e, "Pupil", {0.075f * side, 0.01f, -0.07f}, Mesh::sphere(0.07f, 12, 8), black);
-  const auto bar = Mesh::box({0.03f, 0.2f, 0.045f});
-  auto cross = Mesh::merge({{bar, at({0, 0, 0}, Vec3(1.0f), {45, 0, 0})}, {bar, at({0, 0, 0}, Vec3(1.0f), {-45, 0, 0})}});
-  part(e, "Cross", {-0.1f * side, 0.0f, 0.07f}, cross, black);
+  static const auto bar = Mesh::box({0.03f, 0.2f, 0.045f});
+  const auto mesh = Mesh::merge({{Mesh::sphere(0.13f, 16, 10), Mat4(1.0f)},
+                                 {Mesh::sphere(0.07f, 12, 8), at({0.075f * side, 0.01f, -0.07f})},
+                                 {Mesh::merge({{bar, at({-0.1f * side, 0, 0.07f}, Vec3(1.0f), {45, 0, 0})},
+                                               {bar, at({-0.1f * side, 0, 0.07f}, Vec3(1.0f), {-45, 0, 0})}}),
+                                  Mat4(1.0f)}},
+                                true);
+  auto& e = part(root, name, {0.21f * side, 0.17f, -0.25f}, mesh, white);
+  e.get<MeshRenderer>()->setSharedMaterials({white, black, black});
   return e;
 }
 
@@ -184,17 +194,17 @@ engine::TemplateRef flyerTemplate(int seat) {
     root.add<engine::SphereCollider>(kFlyerRadius);
     auto& animator = root.add<anim::AnimationController>(wingGraph());
 
-    // Body in the seat's colour (the team material replaces it), belly, beak, tail, wings.
-    part(root, "Bird_Center", {0, 0, 0}, Mesh::sphere(0.45f, 24, 16), lit(colour, "Bird" + std::to_string(seat), 0.12f))
-        .transform()
-        .setLocalScale({1.0f, 0.92f, 1.12f});
-    part(root, "Belly", {0.0f, -0.13f, -0.12f}, Mesh::sphere(0.33f, 20, 12), lit({0.98f, 0.92f, 0.78f, 1}, "Belly"));
-    part(root, "Beak", {0.0f, -0.02f, -0.5f}, Mesh::cone(0.13f, 0.3f, 16), lit({1.0f, 0.62f, 0.12f, 1}, "Beak", 0.1f))
-        .transform()
-        .setLocalEulerAngles({-90, 0, 0});
-    part(root, "Tail", {0.0f, 0.08f, 0.5f}, Mesh::cone(0.16f, 0.3f, 12), lit(Vec4(Vec3(colour) * 0.7f, 1), "Tail"))
-        .transform()
-        .setLocalEulerAngles({70, 0, 0});
+    // Body in the seat's colour (the team material replaces its first part), with belly,
+    // beak and tail as further parts of the same mesh; then the wings.
+    static const auto bodyMesh = Mesh::merge({{Mesh::sphere(0.45f, 24, 16), at({0, 0, 0}, {1.0f, 0.92f, 1.12f})},
+                                              {Mesh::sphere(0.33f, 20, 12), at({0.0f, -0.13f, -0.12f})},
+                                              {Mesh::cone(0.13f, 0.3f, 16), at({0.0f, -0.02f, -0.5f}, Vec3(1.0f), {-90, 0, 0})},
+                                              {Mesh::cone(0.16f, 0.3f, 12), at({0.0f, 0.08f, 0.5f}, Vec3(1.0f), {70, 0, 0})}},
+                                             true);
+    part(root, "Bird_Center", {0, 0, 0}, bodyMesh, lit(colour, "Bird" + std::to_string(seat), 0.12f))
+        .get<MeshRenderer>()
+        ->setSharedMaterials({lit(colour, "Bird" + std::to_string(seat), 0.12f), lit({0.98f, 0.92f, 0.78f, 1}, "Belly"),
+                              lit({1.0f, 0.62f, 0.12f, 1}, "Beak", 0.1f), lit(Vec4(Vec3(colour) * 0.7f, 1), "Tail")});
     const auto wingMesh = Mesh::merge({{Mesh::sphere(0.5f, 16, 10), at({-0.2f, 0, 0.02f}, {0.42f, 0.1f, 0.5f})}});
     const auto wingMeshR = Mesh::merge({{Mesh::sphere(0.5f, 16, 10), at({0.2f, 0, 0.02f}, {0.42f, 0.1f, 0.5f})}});
     const MaterialPtr wingMaterial = lit(Vec4(glm::mix(Vec3(colour), Vec3(1.0f), 0.25f), 1), "Wing", 0.1f);
@@ -225,36 +235,41 @@ engine::TemplateRef flyerTemplate(int seat) {
 
 // --- the obstacle ----------------------------------------------------------------------------
 
-/// A stone wall: the gap part "StoneWall" (moved to the drawn gap height) with the stone
-/// below the gap ("Stone1") and above it ("Stone2"), each with a lip at the gap and a
-/// "...Damage" collider, the gap trigger between them, and a flowering bush at the foot.
+/// A stone wall: the gap part "StoneWallDamage" (moved to the drawn gap height) carries
+/// the colliders of the stone below the gap ("Stone1") and above it ("Stone2") and the gap
+/// trigger between them; the stones are its children, each with a lip at the gap; a
+/// flowering bush stands at the foot. The colliders are static: the course moves them.
 engine::TemplateRef obstacleTemplate() {
   return engine::makeTemplate("Pipe", [](SceneObject& root) {
     static const MaterialPtr stone = lit({1, 1, 1, 1}, "Stone");
-    const float half = kStoneLength / 2.0f;
-    const auto column = Mesh::roundedBox({kStoneWidth, kStoneLength, kStoneWidth}, 0.12f);
-    const auto lip = Mesh::roundedBox({kStoneWidth + 0.3f, 0.45f, kStoneWidth + 0.3f}, 0.1f);
-    auto& wall = part(root, "StoneWall", {0, 0, 0}, nullptr, nullptr);
+    static const MaterialPtr leaves = lit({0.25f, 0.55f, 0.22f, 1}, "Bush");
+    static const MaterialPtr blossom = lit({1.0f, 0.55f, 0.8f, 1}, "Flowers", 0.2f);
+    constexpr float half = kStoneLength / 2.0f;
+    static const auto column = Mesh::roundedBox({kStoneWidth, kStoneLength, kStoneWidth}, 0.12f);
+    static const auto lip = Mesh::roundedBox({kStoneWidth + 0.3f, 0.45f, kStoneWidth + 0.3f}, 0.1f);
+    static const auto lower = Mesh::merge({{column, Mat4(1.0f)}, {lip, at({0, half - 0.22f, 0})}});
+    static const auto upper = Mesh::merge({{column, Mat4(1.0f)}, {lip, at({0, -(half - 0.22f), 0})}});
+    auto& wall = part(root, "StoneWallDamage", {0, 0, 0}, nullptr, nullptr);
     for (int k = 1; k <= 2; ++k) {
-      const float sign = k == 1 ? -1.0f : 1.0f;  // below / above the gap
-      const float lipY = -sign * (half - 0.22f);
-      auto mesh = Mesh::merge({{column, Mat4(1.0f)}, {lip, at({0, lipY, 0})}});
-      auto& s = part(wall, "Stone" + std::to_string(k), {0, sign * (kGapHeight / 2 + half), 0}, mesh, stone);
-      auto& damage = part(s, "StoneDamage", {0, 0, 0}, nullptr, nullptr);
-      damage.add<engine::BoxCollider>(Vec3(kStoneWidth, kStoneLength, kStoneWidth));
+      const float centre = (k == 1 ? -1.0f : 1.0f) * (kGapHeight / 2 + half);  // below / above the gap
+      part(wall, "Stone" + std::to_string(k), {0, centre, 0}, k == 1 ? lower : upper, stone);
+      wall.add<engine::BoxCollider>(Vec3(kStoneWidth, kStoneLength, kStoneWidth)).setCenter({0, centre, 0});
     }
-    auto& gap = part(wall, "Gap", {0, 0, 0}, nullptr, nullptr);
-    gap.add<engine::BoxCollider>(Vec3(0.3f, kGapHeight, kStoneWidth)).setTrigger(true);
+    wall.add<engine::BoxCollider>(Vec3(0.3f, kGapHeight, kStoneWidth)).setTrigger(true);  // the gap
 
-    static const auto bush = Mesh::merge({{Mesh::sphere(0.5f, 14, 10), at({0, 0.35f, 0}, {1.3f, 0.8f, 0.9f})},
-                                          {Mesh::sphere(0.5f, 14, 10), at({-0.55f, 0.25f, 0.1f}, {0.9f, 0.6f, 0.8f})},
-                                          {Mesh::sphere(0.5f, 14, 10), at({0.55f, 0.22f, -0.1f}, {0.8f, 0.55f, 0.8f})}});
-    static const auto flowers = Mesh::merge({{Mesh::sphere(0.09f, 8, 6), at({-0.3f, 0.72f, -0.38f})},
-                                             {Mesh::sphere(0.09f, 8, 6), at({0.2f, 0.78f, -0.4f})},
-                                             {Mesh::sphere(0.09f, 8, 6), at({0.62f, 0.5f, -0.42f})},
-                                             {Mesh::sphere(0.09f, 8, 6), at({-0.72f, 0.45f, -0.3f})}});
-    auto& sprite = part(root, "Sprite", {0, 0, -kStoneWidth / 2 - 0.25f}, bush, lit({0.25f, 0.55f, 0.22f, 1}, "Bush"));
-    part(sprite, "Flowers", {0, 0, 0}, flowers, lit({1.0f, 0.55f, 0.8f, 1}, "Flowers", 0.2f));
+    static const auto bush = Mesh::merge(
+        {{Mesh::merge({{Mesh::sphere(0.5f, 14, 10), at({0, 0.35f, 0}, {1.3f, 0.8f, 0.9f})},
+                       {Mesh::sphere(0.5f, 14, 10), at({-0.55f, 0.25f, 0.1f}, {0.9f, 0.6f, 0.8f})},
+                       {Mesh::sphere(0.5f, 14, 10), at({0.55f, 0.22f, -0.1f}, {0.8f, 0.55f, 0.8f})}}),
+          Mat4(1.0f)},
+         {Mesh::merge({{Mesh::sphere(0.09f, 8, 6), at({-0.3f, 0.72f, -0.38f})},
+                       {Mesh::sphere(0.09f, 8, 6), at({0.2f, 0.78f, -0.4f})},
+                       {Mesh::sphere(0.09f, 8, 6), at({0.62f, 0.5f, -0.42f})},
+                       {Mesh::sphere(0.09f, 8, 6), at({-0.72f, 0.45f, -0.3f})}}),
+          Mat4(1.0f)}},
+        true);
+    auto& sprite = part(root, "Sprite", {0, 0, -kStoneWidth / 2 - 0.25f}, bush, leaves);
+    sprite.get<MeshRenderer>()->setSharedMaterials({leaves, blossom});
 
     auto& pipe = root.add<wd::Pipe>();
     pipe.differentHeights.assign(kGapCentres.begin(), kGapCentres.end());
@@ -418,6 +433,11 @@ void buildMinigame4(engine::Runtime& rt) {
     auto& out = rt.createObject("PipeRemovePoint");
     out.transform().setPosition({kRemoveX, 0.0f, 0.0f});
     course.pipeRemovePointArray.emplace_back(&out);
+    // Walls take part in the physics only near the flock's columns.
+    auto& window = course.object().add<game::flyer::CourseColliderWindow>();
+    window.pipeManager = &course;
+    window.minX = *std::min_element(kSeatX.begin(), kSeatX.end()) - kWallReach;
+    window.maxX = *std::max_element(kSeatX.begin(), kSeatX.end()) + kWallReach;
   }
 
   // Seats: flyer templates and placements, colour samples below each flyer on the ground's

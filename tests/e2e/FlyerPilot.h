@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/RigidBody.h"
@@ -20,36 +21,54 @@ namespace flyerpilot {
 
 namespace wd = Pellwick::ArcadeGame::WingDrift;
 
-/// The gap centre of the next wall ahead of `x` in the lane at depth `z`, or `cruise`.
-inline float nextGap(const wd::PipeManager& course, float x, float z, float cruise) {
-  float best = std::numeric_limits<float>::max(), y = cruise;
-  for (const auto* lane : {&course.instances1, &course.instances2, &course.instances3})
-    for (const auto& ref : *lane) {
-      const wd::Pipe* p = ref.get();
-      if (!p || !p->stoneWall) continue;
-      const engine::Vec3 at = p->transform().position();
-      if (std::abs(at.z - z) > 0.5f || at.x < x - 0.8f || at.x > best) continue;
-      best = at.x;
-      y = p->stoneWall->transform().position().y;
-    }
-  return y;
-}
-
-/// Calls `tap(seat)` for every seat whose flyer should flap in this frame.
-inline void steer(engine::Runtime& rt, const std::array<float, 8>& aim, const std::function<void(int)>& tap) {
-  auto* pmObj = rt.find("PlayerManager");
-  auto* courseObj = rt.find("PipeManager");
-  if (!pmObj || !courseObj) return;
-  const auto& flyers = pmObj->get<game::flyer::PlayerManager4>()->getActivePlayerArray();
-  const auto& course = *courseObj->get<wd::PipeManager>();
-  for (int s = 1; s <= 8; ++s) {
-    const engine::SceneObject* f = flyers.size() >= static_cast<size_t>(s) ? flyers[static_cast<size_t>(s - 1)].get() : nullptr;
-    if (!f || game::state::CommonValues::player(s)->state == 0) continue;
-    const auto* body = f->get<engine::RigidBody>();
-    const engine::Vec3 p = f->transform().position();
-    const float target = nextGap(course, p.x, p.z, 5.0f) - 0.4f + aim[static_cast<size_t>(s - 1)];
-    if (p.y < target && body && body->velocity().y < 1.0f) tap(s);
+/// Steers the seats of one run of the arena; build it once the scene is loaded.
+class Pilot {
+ public:
+  explicit Pilot(engine::Runtime& rt) {
+    if (auto* o = rt.find("PlayerManager")) players_ = o->get<game::flyer::PlayerManager4>();
+    if (auto* o = rt.find("PipeManager")) course_ = o->get<wd::PipeManager>();
   }
-}
+
+  /// Calls `tap(seat)` for every seat whose flyer should flap in this frame.
+  void steer(const std::array<float, 8>& aim, const std::function<void(int)>& tap) {
+    if (!players_ || !course_) return;
+    // The walls ahead: x, depth and gap centre of every obstacle, once per frame.
+    walls_.clear();
+    for (const auto* lane : {&course_->instances1, &course_->instances2, &course_->instances3})
+      for (const auto& ref : *lane)
+        if (const wd::Pipe* p = ref.get(); p && p->stoneWall)
+          walls_.push_back({p->transform().position().x, p->transform().position().z,
+                            p->stoneWall->transform().position().y});
+    const auto& flyers = players_->getActivePlayerArray();
+    for (int s = 1; s <= 8 && static_cast<size_t>(s) <= flyers.size(); ++s) {
+      const engine::SceneObject* f = flyers[static_cast<size_t>(s - 1)].get();
+      if (!f || game::state::CommonValues::player(s)->state == 0) continue;
+      const auto* body = f->get<engine::RigidBody>();
+      const engine::Vec3 p = f->transform().position();
+      const float target = nextGap(p.x, p.z) - 0.4f + aim[static_cast<size_t>(s - 1)];
+      if (p.y < target && body && body->velocity().y < 1.0f) tap(s);
+    }
+  }
+
+ private:
+  struct Wall {
+    float x, z, gap;
+  };
+  /// The gap centre of the next wall ahead of `x` in the lane at depth `z` (a cruising
+  /// height when none is on its way).
+  float nextGap(float x, float z) const {
+    float nearest = std::numeric_limits<float>::max(), y = 5.0f;
+    for (const Wall& w : walls_)
+      if (std::abs(w.z - z) < 0.5f && w.x >= x - 0.8f && w.x < nearest) {
+        nearest = w.x;
+        y = w.gap;
+      }
+    return y;
+  }
+
+  engine::Ref<game::flyer::PlayerManager4> players_;
+  engine::Ref<wd::PipeManager> course_;
+  std::vector<Wall> walls_;
+};
 
 }  // namespace flyerpilot

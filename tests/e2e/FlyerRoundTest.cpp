@@ -10,8 +10,10 @@
 
 #include "content/Game.h"
 #include "engine/core/Log.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/StateDump.h"
+#include "game/arenas/flyer/Bird.h"
 #include "game/arenas/flyer/Core.h"
 #include "game/arenas/flyer/GameOverScreen.h"
 #include "game/arenas/flyer/PipeManager.h"
@@ -59,8 +61,9 @@ class FlyerRoundTest : public testkit::RuntimeTest {
     frames(2);
     pads().tap(1, InputControl::Button0);
     if (script) *script << "at 0.02 tap P1_Button0\n";
+    flyerpilot::Pilot pilot(rt());
     for (double t = 0.0; t < seconds && rt().sceneName() == "5_Minigame4"; t += 1.0 / 60.0) {
-      flyerpilot::steer(rt(), kAims, [&](int s) {
+      pilot.steer(kAims, [&](int s) {
         pads().tap(s, InputControl::Button1);
         if (script) *script << "at " << rt().time().time + 0.5 / 60.0 << " tap P" << s << "_Button1\n";
       });
@@ -80,15 +83,18 @@ TEST_F(FlyerRoundTest, FromThePanelToTheScoreOverview) {
   EXPECT_NE(rt().find("LevelLight0(Clone)"), nullptr);
 
   bool sawPlay = false;
-  int rows = 0, deaths = 0;
+  int rows = 0, deaths = 0, gapSounds = 0;
   size_t objectsAtFirstRetire = 0;
   pads().tap(3, InputControl::Button0);
+  flyerpilot::Pilot pilot(rt());
   for (int f = 0; f < 60 * 230 && rt().sceneName() == "5_Minigame4"; ++f) {
-    flyerpilot::steer(rt(), kAims, [&](int s) { pads().tap(s, InputControl::Button1); });
+    pilot.steer(kAims, [&](int s) { pads().tap(s, InputControl::Button1); });
     frames(1);
     if (rt().sceneName() != "5_Minigame4") break;
     sawPlay = sawPlay || CommonValues::getGameState() == State::PLAY;
     deaths = std::max(deaths, CommonValues::iNumberOfDeaths);
+    for (auto* bird : rt().findAllComponents<Pellwick::ArcadeGame::WingDrift::Bird>())
+      gapSounds = std::max(gapSounds, bird->soundScore->playCount());
     rows = rt().find("Core")->get<Pellwick::ArcadeGame::WingDrift::Core>()->score;
     const auto& course = *rt().find("PipeManager")->get<Pellwick::ArcadeGame::WingDrift::PipeManager>();
     if (objectsAtFirstRetire == 0 && !course.inactiveInstances1.empty()) objectsAtFirstRetire = rt().objects().size();
@@ -98,6 +104,7 @@ TEST_F(FlyerRoundTest, FromThePanelToTheScoreOverview) {
   }
   EXPECT_TRUE(sawPlay);
   EXPECT_GT(rows, 3);     // the steady hand gets the flock through walls
+  EXPECT_GT(gapSounds, 3);  // and their gaps sound
   EXPECT_GE(deaths, 1);   // and not everyone through all of them
   EXPECT_EQ(rt().sceneName(), "6_ScoreOverview");
   EXPECT_EQ(CommonValues::iNumberOfRounds, 1);

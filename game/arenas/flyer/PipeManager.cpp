@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
@@ -35,11 +36,23 @@ void PipeManager::onFrame() {
     removeX = at->transform().position().x;
     canRetire = true;
   }
+  // The step along world −x as seen by the obstacles, which hang under this object.
+  const engine::Vec3 scale = transform().lossyScale();
+  const bool unscaled = std::min({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) > 1e-6f;
+  const engine::Vec3 localStep = unscaled ? transform().inverseTransformDirection({-step, 0.0f, 0.0f}) / scale
+                                          : engine::Vec3(0.0f);
+  auto move = [&](Pipe& p) {
+    engine::Transform& t = p.transform();
+    if (unscaled && t.parent() == &transform())
+      t.setLocalPosition(t.localPosition() + localStep);
+    else
+      t.translate({-step, 0.0f, 0.0f});
+  };
   // Newest row first; retiring a row only shortens the part already walked.
   const size_t rows = std::min({instances1.size(), instances2.size(), instances3.size()});
   for (size_t k = rows; k-- > 0;) {
     for (auto* lane : {&instances1, &instances2, &instances3})
-      if (Pipe* p = (*lane)[k].get()) p->transform().translate({-step, 0.0f, 0.0f});
+      if (Pipe* p = (*lane)[k].get()) move(*p);
     Pipe* lead = instances1[k].get();
     if (canRetire && lead && lead->transform().position().x < removeX) retireRow(k);
   }
