@@ -185,4 +185,26 @@ TexturePtr flyerGrass() {
   return grass;
 }
 
+TexturePtr flyerStones() {
+  static const TexturePtr stones = [] {
+    constexpr int W = 64, H = 128;
+    auto t = std::make_shared<Texture>(W, H);
+    t->name = "Stones";
+    engine::synth::NoiseGen noise(0x57011u);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        // Courses of blocks 16 px high, every other course shifted by half a block.
+        const int course = y / 16;
+        const int bx = (x + (course % 2) * 16) % 32;
+        const bool joint = y % 16 < 2 || bx < 2;
+        const float grain = 0.06f * noise.next();
+        const float shade = joint ? 0.62f : 0.92f + grain - 0.04f * static_cast<float>(course % 3);
+        t->setPixel(x, y, {shade, shade, shade, 1.0f});
+      }
+    t->markChanged();
+    return t;
+  }();
+  return stones;
+}
+
 }  // namespace content::look

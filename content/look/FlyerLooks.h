@@ -17,7 +17,9 @@ const std::vector<engine::TexturePtr>& flyerSkies();
 engine::TexturePtr flyerHills(int variant);
 /// Loose clouds on a transparent sky.
 engine::TexturePtr flyerClouds();
-/// The top of the ground: grass with tufts and a darker earth edge.
+/// The top of the ground: mown grass in stripes.
 engine::TexturePtr flyerGrass();
+/// Light dressed stones with darker joints, to be tinted by a wall's colour.
+engine::TexturePtr flyerStones();
 
 }  // namespace content::look

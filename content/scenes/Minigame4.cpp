@@ -5,8 +5,9 @@
 //
 // Geometry (world units, y up, the camera looks along +z): the ground's top is y = 0, the
 // ceiling 10.5. Lanes 1, 2, 3 lie at depths z = 0, 2.5, 5 (lane 1 nearest). Seat s flies
-// in lane (s − 1) % 3 + 1 at its own x between −1 and −8.7 and starts at its own height,
-// so that no two flyers share a column or a height. Walls enter at x = 20 and are retired
+// in lane (s − 1) % 3 + 1 at its own x between −0.4 and −6.35 (left of the screen's
+// middle, where the time is shown) and starts at its own height, so that no two flyers
+// share a column or a height. Walls enter at x = 20 and are retired
 // left of x = −17.5, both outside the view. Background layers stand behind the lanes at
 // z = 30 … 80; each is scaled so that one image spans 5 of its own units (it scrolls
 // seamlessly), one image per layer width / 5.
@@ -21,7 +22,6 @@
 #include "content/kit/BothSides.h"
 #include "content/kit/Camera.h"
 #include "content/kit/Canvas.h"
-#include "content/kit/ColourSample.h"
 #include "content/kit/Menu.h"
 #include "content/kit/Place.h"
 #include "content/kit/Plate.h"
@@ -102,7 +102,7 @@ constexpr std::array<Vec4, 6> kStoneColours{{{0.86f, 0.74f, 0.52f, 1.0f},
 // --- the flock -----------------------------------------------------------------------------
 int laneOf(int seat) { return (seat - 1) % 3; }
 /// x and starting height of seat s: every column and every height differs.
-constexpr std::array<float, 8> kSeatX{-2.1f, -1.0f, -3.2f, -5.4f, -4.3f, -6.5f, -8.7f, -7.6f};
+constexpr std::array<float, 8> kSeatX{-1.25f, -0.4f, -2.1f, -3.8f, -2.95f, -4.65f, -6.35f, -5.5f};
 constexpr std::array<float, 8> kSeatHeight{5.0f, 6.5f, 3.8f, 7.2f, 4.4f, 6.0f, 3.4f, 5.6f};
 Vec3 seatStart(int seat) {
   const auto i = static_cast<size_t>(seat - 1);
@@ -113,13 +113,13 @@ Vec3 seatStart(int seat) {
 /// and room to spare.
 constexpr float kWallReach = 2.4f;
 /// Rows count for the flock once they are past its last flyer.
-constexpr float kPassLineX = -9.3f;
+constexpr float kPassLineX = -7.0f;
 
 // --- view ----------------------------------------------------------------------------------
-constexpr Vec3 kCameraAt{1.8f, 8.0f, -21.0f};
+constexpr Vec3 kCameraAt{2.4f, 8.0f, -21.0f};
 constexpr float kCameraPitch = 8.0f;  // degrees down
 constexpr float kGroundFront = -1.6f;  // z of the ground's front face: the seat labels hang on it
-constexpr Vec2 kLabelSize{150.0f, 44.0f};  // canvas units of a seat label
+constexpr Vec2 kLabelSize{140.0f, 40.0f};  // canvas units of a seat label
 constexpr float kLabelUnits = 0.0085f;     // world units per canvas unit
 constexpr Vec2 kPanelSize{760.0f, 300.0f};  // the game-over panel, canvas units
 constexpr float kPanelShownY = 175.0f;      // its centre from the canvas centre when shown
@@ -241,7 +241,11 @@ engine::TemplateRef flyerTemplate(int seat) {
 /// flowering bush stands at the foot. The colliders are static: the course moves them.
 engine::TemplateRef obstacleTemplate() {
   return engine::makeTemplate("Pipe", [](SceneObject& root) {
-    static const MaterialPtr stone = lit({1, 1, 1, 1}, "Stone");
+    static const MaterialPtr stone = [] {
+      auto m = lit({1, 1, 1, 1}, "Stone");
+      m->setMainTexture(look::flyerStones());
+      return m;
+    }();
     static const MaterialPtr leaves = lit({0.25f, 0.55f, 0.22f, 1}, "Bush");
     static const MaterialPtr blossom = lit({1.0f, 0.55f, 0.8f, 1}, "Flowers", 0.2f);
     constexpr float half = kStoneLength / 2.0f;
@@ -459,7 +463,10 @@ void buildMinigame4(engine::Runtime& rt) {
       const float y = -0.55f - 0.42f * static_cast<float>(laneOf(s));
       auto& board = kit::worldCanvas(rt, nullptr, "SeatLabel" + n, kLabelSize, kLabelUnits);
       board.transform().setPosition({x, y, kGroundFront - 0.02f});
-      pm.oPlayerColorArray.emplace_back(&kit::colourSample(rt, board, s, kit::centred({0, 0}, kLabelSize)));
+      // The seat's colour chip with its colour's name, small enough for eight in a row.
+      auto& chip = kit::plate(rt, board, "PlayerColor" + n, kit::fill(), look::seatColour(s), kit::Corners::Square);
+      kit::text(rt, chip, "ColorText" + n, look::seatColourName(s, german), {.size = 26}, kit::centred({0, 0}, kLabelSize));
+      pm.oPlayerColorArray.emplace_back(&chip);
     }
     pm.oPlayerArray.push_back(flyerTemplate(s));
   }

@@ -5,7 +5,9 @@
 
 #include <set>
 
+#include "engine/physics/Collider.h"
 #include "game/arenas/flyer/Core.h"
+#include "game/arenas/flyer/CourseColliderWindow.h"
 #include "game/arenas/flyer/FlockScore.h"
 #include "tests/game/flyer/FlyerFixture.h"
 
@@ -130,6 +132,34 @@ TEST_F(CourseTest, GapHeightDecidesPlaceColourAndDecoration) {
       }
   }
   EXPECT_EQ(drawn.size(), gapHeights().size());  // reused obstacles draw again
+}
+
+TEST_F(CourseTest, WallsKeepTheirCollidersOnlyNearTheFlock) {
+  party({1});
+  loadScene("FlyerFixture", [](engine::Runtime& r) {
+    buildArena(r, {.moveSpeed = 12.0f});
+    auto& course = *r.find("PipeManager")->get<wd::PipeManager>();
+    auto& window = course.object().add<game::flyer::CourseColliderWindow>();
+    window.pipeManager = &course;
+    window.minX = -6.0f;
+    window.maxX = 2.0f;
+  });
+  frames(1);
+  CommonValues::setGameState(State::PLAY);
+  bool sawOne = false;
+  for (int f = 0; f < 240; ++f) {
+    frames(1);
+    for (const auto* lane : {&course().instances1, &course().instances2, &course().instances3})
+      for (const auto& p : *lane) {
+        const float x = p->transform().position().x;
+        if (x < -6.2f || x > 2.2f || (x > -5.8f && x < 1.8f)) {  // clear of the window's edges this frame
+          const bool inside = x > -6.0f && x < 2.0f;
+          for (auto* c : p->object().getAllInChildren<engine::Collider>(true)) EXPECT_EQ(c->enabled(), inside) << x;
+          sawOne = sawOne || inside;
+        }
+      }
+  }
+  EXPECT_TRUE(sawOne);
 }
 
 TEST_F(CourseTest, FlockCountsRowsPassedDuringPlay) {
