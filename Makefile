@@ -1,9 +1,10 @@
 # The two commands a newcomer needs:
 #   make play   builds and starts the game in a window
-#   make test   builds and runs every test, then again under ASan + UBSan
+#   make test   builds and runs every test, then again under ASan + UBSan, then each
+#               fuzz target for a few seconds
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build build-asan test-dev test-asan bench clean
+.PHONY: play test deps build build-asan test-dev test-asan fuzz test-fuzz fuzz-long bench clean
 
 deps:
 	@tools/install-deps
@@ -27,7 +28,26 @@ build-asan: deps
 test-asan: build-asan
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan
 
-test: test-dev test-asan
+# Fuzz targets for the parsers of outside input (clang's libFuzzer), in build/fuzz.
+fuzz: deps
+	cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build/fuzz -j $(JOBS)
+
+# A few seconds per target over the seed corpus in fuzz/corpus (skipped without clang).
+test-fuzz: deps
+	@if command -v clang++ >/dev/null; then $(MAKE) --no-print-directory fuzz && ctest --test-dir build/fuzz --output-on-failure -j 2; \
+	else echo "test-fuzz: clang++ not found, fuzz targets skipped"; fi
+
+# Longer runs: make fuzz-long FUZZ_SECONDS=600 (each target in turn).
+FUZZ_SECONDS ?= 300
+fuzz-long: fuzz
+	@for t in input_script settings command_line; do \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  build/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -artifact_prefix=build/fuzz/crash-$$t- \
+	    build/fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
+test: test-dev test-asan test-fuzz
 
 bench: deps
 	cmake --preset release

@@ -1,137 +1,208 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <cmath>
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <regex>
+
+#include "engine/core/ParseNumber.h"
 
 namespace app {
 namespace {
 
+/// Longest run, in seconds of game time (about 31 years of frames still fit a long).
+constexpr double kMaxSeconds = 1e9;
+
+// CLI11 reports a failed check as "OPTION: TEXT"; the check keeps its own complete message
+// here so that the user reads the game's wording.
+struct Problem {
+  std::string message;
+};
+
+using Check = std::function<bool(const std::string&)>;
+
+CLI::Validator valueCheck(Problem& problem, const std::string& option, const std::string& what, Check ok) {
+  return CLI::Validator(
+      [&problem, option, what, ok](std::string& v) -> std::string {
+        if (ok(v)) return {};
+        problem.message = "bad value \"" + v + "\" for " + option + " (" + what + ")";
+        return problem.message;
+      },
+      "");
+}
+
 template <class T>
-bool parseNumber(const std::string& s, T& out) {
-  if (s.empty()) return false;
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+Check wholeIn(T lo, T hi) {
+  return [lo, hi](const std::string& v) {
+    T n{};
+    return engine::parseWhole(v, n) && n >= lo && n <= hi;
+  };
+}
+
+bool parseWindow(const std::string& v, int& w, int& h) {
+  const auto x = v.find('x');
+  return x != std::string::npos && engine::parseWhole(std::string_view(v).substr(0, x), w) &&
+         engine::parseWhole(std::string_view(v).substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+}
+
+// Help lines show an option's value name only; the rules between options are in the footer.
+class HelpFormat : public CLI::Formatter {
+ public:
+  std::string make_option_opts(const CLI::Option* opt) const override {
+    return opt->get_type_size() != 0 && !opt->get_type_name().empty() ? " " + opt->get_type_name() : "";
+  }
+};
+
+struct Definition {
+  CLI::App app{"Starts TORVA Party in a window.", "torva"};
+  Problem problem;
+  std::string window;
+};
+
+// Every option, its check and its help line, in one place.
+void define(Definition& d, Options& o) {
+  CLI::App& app = d.app;
+  Problem& p = d.problem;
+  app.set_help_flag("-h,--help", "this text");
+  app.add_flag("--version", o.version, "the version");
+  app.allow_extras();
+  app.formatter(std::make_shared<HelpFormat>());
+  app.get_formatter()->column_width(26);
+  app.footer(
+      "--seconds and --frames exclude each other, as do --headless and --screenshot; --seconds and\n"
+      "--dump-state need --headless; --frames, --input-script and --controllers need --headless or\n"
+      "--screenshot. Bad values exit with code 2.");
+  auto text = [&](const char* name, std::string& out, const char* meta, const char* help, const char* what) {
+    return app.add_option(name, out, help)
+        ->type_name(meta)
+        ->check(valueCheck(p, name, std::string(what) + ", not empty", [](const std::string& v) { return !v.empty(); }));
+  };
+
+  const std::string window = "Game and window";
+  text("--scene", o.scene, "NAME", "start in this scene", "a scene name")->group(window);
+  app.add_option("--window", d.window, "window size in pixels (default 1280x720)")
+      ->type_name("WxH")
+      ->group(window)
+      ->check(valueCheck(p, "--window", "WIDTHxHEIGHT, for example 1280x720", [](const std::string& v) {
+        int w = 0, h = 0;
+        return parseWindow(v, w, h);
+      }));
+  app.add_flag("--fullscreen", o.fullscreen, "start in full screen (F11 toggles)")->group(window);
+  app.add_flag("--no-keyboard", o.noKeyboard, "no keyboard seats, controllers only")->group(window);
+  app.add_flag("--stats", o.stats, "frame-time overlay (F3 toggles)")->group(window);
+  auto* screenshot = text("--screenshot", o.screenshot, "FILE.png",
+                          "draw --frames N frames (default 3), write a PNG, exit",
+                          "a file name")
+                         ->group(window);
+  text("--settings", o.settings, "FILE", "settings file (default $XDG_CONFIG_HOME/torva/settings.toml)",
+       "a file name")
+      ->group(window);
+  text("--party", o.party, "SETUP", "set up a party: single:1,2,3 (seats in single mode) or team:1=1,2=2 (seat=team)",
+       "single:SEATS or team:SEAT=TEAM,...")
+      ->group(window);
+  app.add_option("--difficulty", o.difficulty, "party difficulty")
+      ->type_name("N")
+      ->group(window)
+      ->check(valueCheck(p, "--difficulty", "a whole number", wholeIn(-1000000, 1000000)));
+  app.add_option("--rounds", o.rounds, "party rounds (default 20)")
+      ->type_name("10|20|30")
+      ->group(window)
+      ->check(valueCheck(p, "--rounds", "10, 20 or 30", [](const std::string& v) {
+        return v == "10" || v == "20" || v == "30";
+      }));
+
+  const std::string headless = "Headless runs (tests, tools, automation)";
+  auto* headlessFlag = app.add_flag("--headless", o.headless, "no window, no sound device; frames of 1/60 s")->group(headless);
+  auto* seconds = app.add_option("--seconds", o.seconds, "how long to run in game seconds (default 10)")
+                      ->type_name("S")
+                      ->group(headless)
+                      ->check(valueCheck(p, "--seconds", "seconds, 0 … 1e9", [](const std::string& v) {
+                        double s = 0;
+                        return engine::parseDecimal(v, s) && s >= 0 && s <= kMaxSeconds;
+                      }));
+  auto* frames = app.add_option("--frames", o.frames, "how many frames to run")
+                     ->type_name("N")
+                     ->group(headless)
+                     ->check(valueCheck(p, "--frames", "a whole number, 0 or more",
+                                        wholeIn<long>(0, static_cast<long>(kMaxSeconds * 60))));
+  app.add_option("--seed", o.seed, "random seed (default 1)")
+      ->type_name("N")
+      ->group(headless)
+      ->check(valueCheck(p, "--seed", "a whole number, 0 or more",
+                         wholeIn<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max())));
+  text("--input-script", o.inputScript, "FILE", "timed input events", "a file name")->group(headless);
+  auto* dump = text("--dump-state", o.dumpState, "FILE", "write the final state as JSON", "a file name")->group(headless);
+  app.add_option("--controllers", o.controllers, "connect N scripted controllers at start")
+      ->type_name("N")
+      ->group(headless)
+      ->check(valueCheck(p, "--controllers", "0 … 8", wholeIn(0, 8)));
+
+  seconds->excludes(frames);
+  seconds->needs(headlessFlag);  // a screenshot counts --frames
+  headlessFlag->excludes(screenshot);
+  dump->needs(headlessFlag);
+}
+
+// The first option name in a CLI11 message ("--seconds: 1 required S missing").
+std::string optionIn(const std::string& message) {
+  std::smatch m;
+  static const std::regex name("--[a-z-]+");
+  return std::regex_search(message, m, name) ? m.str() : std::string("an option");
 }
 
 }  // namespace
 
 std::string usage() {
-  return "usage: torva [options]\n"
-         "\n"
-         "Starts TORVA Party in a window.\n"
-         "  --scene NAME            start in this scene\n"
-         "  --window WxH            window size in pixels (default 1280x720)\n"
-         "  --fullscreen            start in full screen (F11 toggles)\n"
-         "  --no-keyboard           no keyboard seats, controllers only\n"
-         "  --stats                 frame-time overlay (F3 toggles)\n"
-         "  --screenshot FILE.png   draw --frames N frames (default 3), write a PNG, exit;\n"
-         "                          takes --input-script and --controllers like headless runs\n"
-         "  --settings FILE         settings file (default $XDG_CONFIG_HOME/torva/settings.toml)\n"
-         "  --party single:1,2,3    set up a party: seats in single mode\n"
-         "  --party team:1=1,2=2    set up a party: seat=team in team mode\n"
-         "  --difficulty N          party difficulty\n"
-         "  --rounds 10|20|30       party rounds (default 20)\n"
-         "\n"
-         "Headless runs (tests, tools, automation):\n"
-         "  --headless              no window, no sound device; frames of 1/60 s\n"
-         "  --seconds S | --frames N  how long to run (default 10 s)\n"
-         "  --seed N                random seed (default 1)\n"
-         "  --input-script FILE     timed input events\n"
-         "  --dump-state FILE       write the final state as JSON\n"
-         "  --controllers N         connect N scripted controllers at start\n"
-         "\n"
-         "  --help                  this text\n"
-         "  --version               the version\n";
+  Options o;
+  Definition d;
+  define(d, o);
+  return d.app.help();
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::string& error) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    auto bad = [&](const std::string& v, const char* what) {
-      error = "bad value \"" + v + "\" for " + a + " (" + what + ")";
-      return false;
-    };
-    std::string v;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--no-keyboard") o.noKeyboard = true;
-    else if (a == "--stats") o.stats = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--version") o.version = true;
-    else if (a == "--seconds") {
-      double s = 0;
-      if (!value(v)) return false;
-      if (!parseNumber(v, s) || !std::isfinite(s) || s < 0) return bad(v, "seconds, 0 or more");
-      o.seconds = s;
-    } else if (a == "--frames") {
-      long n = 0;
-      if (!value(v)) return false;
-      if (!parseNumber(v, n) || n < 0) return bad(v, "a whole number, 0 or more");
-      o.frames = n;
-    } else if (a == "--seed") {
-      std::uint64_t n = 0;
-      if (!value(v)) return false;
-      if (!parseNumber(v, n)) return bad(v, "a whole number, 0 or more");
-      o.seed = n;
-    } else if (a == "--controllers") {
-      int n = 0;
-      if (!value(v)) return false;
-      if (!parseNumber(v, n) || n < 0 || n > 8) return bad(v, "0 … 8");
-      o.controllers = n;
-    } else if (a == "--window") {
-      if (!value(v)) return false;
-      const auto x = v.find('x');
-      int w = 0, h = 0;
-      if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h) || w < 64 ||
-          h < 64 || w > 16384 || h > 16384)
-        return bad(v, "WIDTHxHEIGHT, for example 1280x720");
-      o.windowWidth = w;
-      o.windowHeight = h;
-    } else if (a == "--difficulty") {
-      int n = 0;
-      if (!value(v)) return false;
-      if (!parseNumber(v, n)) return bad(v, "a whole number");
-      o.difficulty = n;
-    } else if (a == "--rounds") {
-      int n = 0;
-      if (!value(v)) return false;
-      if (!parseNumber(v, n) || (n != 10 && n != 20 && n != 30)) return bad(v, "10, 20 or 30");
-      o.rounds = n;
-    } else if (a == "--scene") {
-      if (!value(o.scene)) return false;
-    } else if (a == "--settings") {
-      if (!value(o.settings)) return false;
-    } else if (a == "--input-script") {
-      if (!value(o.inputScript)) return false;
-    } else if (a == "--dump-state") {
-      if (!value(o.dumpState)) return false;
-    } else if (a == "--screenshot") {
-      if (!value(o.screenshot)) return false;
-    } else if (a == "--party") {
-      if (!value(o.party)) return false;
-    } else {
-      error = "unknown option \"" + a + "\" (see --help)";
-      return false;
-    }
-  }
-  if (o.seconds && o.frames) {
-    error = "--seconds and --frames exclude each other";
+  Definition d;
+  define(d, o);
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+  try {
+    d.app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    o.help = true;
+    return true;
+  } catch (const CLI::ValidationError& e) {
+    error = d.problem.message.empty() ? e.what() : d.problem.message;
+    return false;
+  } catch (const CLI::ArgumentMismatch& e) {
+    const std::string what = e.what();
+    const std::string option = optionIn(what);
+    error = what.find("At Most") != std::string::npos ? option + " is given more than once" : option + " needs a value";
+    return false;
+  } catch (const CLI::ExcludesError& e) {
+    const std::string what = e.what();
+    const size_t at = what.find(" excludes ");
+    error = at == std::string::npos ? what : what.substr(0, at) + " and " + what.substr(at + 10) + " exclude each other";
+    return false;
+  } catch (const CLI::RequiresError& e) {
+    const std::string what = e.what();
+    const size_t at = what.find(" requires ");
+    error = at == std::string::npos ? what : what.substr(0, at) + " needs " + what.substr(at + 10);
+    return false;
+  } catch (const CLI::ParseError& e) {
+    error = e.what();
     return false;
   }
-  if (!o.headless && !o.dumpState.empty()) {
-    error = "--dump-state needs --headless";
+  if (const std::vector<std::string> extra = d.app.remaining(); !extra.empty()) {
+    const std::string& a = extra.front();
+    error = a.rfind("-", 0) == 0 ? "unknown option \"" + a + "\" (see --help)"
+                                 : "unexpected argument \"" + a + "\" (options start with --; see --help)";
     return false;
   }
+  if (!d.window.empty()) parseWindow(d.window, o.windowWidth, o.windowHeight);
   if (!o.headless && o.screenshot.empty() && (!o.inputScript.empty() || o.controllers >= 0)) {
     error = "--input-script and --controllers need --headless or --screenshot";
+    return false;
+  }
+  if (!o.headless && o.screenshot.empty() && o.frames) {
+    error = "--frames needs --headless or --screenshot";
     return false;
   }
   return true;

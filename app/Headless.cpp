@@ -1,6 +1,12 @@
 #include "app/Headless.h"
 
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include "content/Game.h"
 #include "game/menus/SavedSettings.h"
@@ -10,6 +16,68 @@
 #include "engine/headless/StateDump.h"
 
 namespace app {
+namespace {
+
+// An output file the run will write at its end: checked before the run so that a bad path
+// costs no waiting. Nothing is created here.
+bool checkOutputFile(const std::filesystem::path& file, const std::string& what, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status st = fs::status(file, ec);
+  auto fail = [&](const std::string& why) {
+    error = "cannot write " + what + " " + file.string() + ": " + why;
+    return false;
+  };
+  if (fs::is_directory(st)) return fail("it is a folder");
+  const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (!fs::is_directory(dir, ec)) return fail("folder " + dir.string() + " does not exist");
+  const bool exists = fs::exists(st);
+  if (::access(exists ? file.c_str() : dir.c_str(), exists ? W_OK : (W_OK | X_OK)) != 0)
+    return fail(std::strerror(errno));
+  return true;
+}
+
+bool endsWithPng(const std::string& file) {
+  const std::string ext = std::filesystem::path(file).extension().string();
+  return ext.size() == 4 && ext[0] == '.' && std::tolower(static_cast<unsigned char>(ext[1])) == 'p' &&
+         std::tolower(static_cast<unsigned char>(ext[2])) == 'n' && std::tolower(static_cast<unsigned char>(ext[3])) == 'g';
+}
+
+}  // namespace
+
+bool checkRun(const Options& o, std::string& error) {
+  // The file this run will use: --settings, else the default one in a window (headless runs keep settings in memory).
+  const std::filesystem::path settings =
+      !o.settings.empty() ? std::filesystem::path(o.settings)
+                          : (o.headless ? std::filesystem::path() : engine::FileSettingsStore::defaultPath());
+  if (!settings.empty() && !engine::FileSettingsStore::checkPath(settings, error)) return false;
+  if (const engine::SceneRegistry scenes = content::scenes(); !o.scene.empty() && scenes.indexOf(o.scene) < 0) {
+    error = "unknown scene \"" + o.scene + "\" (scenes:";
+    for (const auto& e : scenes.entries()) error += " " + e.name;
+    error += ")";
+    return false;
+  }
+  if (!o.dumpState.empty() && !checkOutputFile(o.dumpState, "state dump", error)) return false;
+  if (!o.screenshot.empty()) {
+    if (!endsWithPng(o.screenshot)) {
+      error = "screenshot " + o.screenshot + ": the file name must end in .png (the picture is PNG)";
+      return false;
+    }
+    if (!checkOutputFile(o.screenshot, "screenshot", error)) return false;
+  }
+  return true;
+}
+
+bool loadRunScript(const Options& o, engine::InputScript& script, std::string& error) {
+  if (o.inputScript.empty()) return true;
+  if (!engine::loadInputScript(o.inputScript, script, error)) return false;
+  for (const engine::ScriptEvent& ev : script.events) {
+    if (ev.kind != engine::ScriptEvent::Kind::Dump || checkOutputFile(ev.name, "state dump", error)) continue;
+    error = script.file + ":" + std::to_string(ev.line) + ": " + error;
+    return false;
+  }
+  return true;
+}
 
 bool prepareRuntime(const Options& o, engine::RuntimeOptions& out, std::string& error) {
   out.scenes = content::scenes();
@@ -36,17 +104,14 @@ int startGame(const Options& o, engine::Runtime& rt) {
     return 2;
   }
   const std::string scene = o.scene.empty() ? content::startScene() : o.scene;
-  if (!rt.loadSceneNow(scene)) {
-    std::fprintf(stderr, "torva: unknown scene \"%s\"\n", scene.c_str());
-    return 2;
-  }
+  if (!rt.loadSceneNow(scene)) return 2;  // the runtime names the scene (checkRun catches it first)
   return 0;
 }
 
 int runHeadless(const Options& o) {
   engine::InputScript script;
   std::string error;
-  if (!o.inputScript.empty() && !engine::loadInputScript(o.inputScript, script, error)) {
+  if (!checkRun(o, error) || !loadRunScript(o, script, error)) {
     std::fprintf(stderr, "torva: %s\n", error.c_str());
     return 2;
   }

@@ -15,6 +15,7 @@
 #include "engine/headless/InputScript.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/platform/GlDriverLeaks.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderService.h"
@@ -39,6 +40,10 @@ int fail(const std::string& message) {
 int runWindowed(const Options& o) {
   const bool screenshot = !o.screenshot.empty();
   std::string error;
+  if (!checkRun(o, error)) {
+    std::fprintf(stderr, "torva: %s\n", error.c_str());
+    return 2;
+  }
 
   engine::WindowOptions wo;
   wo.width = o.windowWidth;
@@ -49,6 +54,7 @@ int runWindowed(const Options& o) {
   // The window (and its GL context) outlives the runtime and the renderer in it.
   auto window = engine::Window::open(wo, error);
   if (!window) return fail(error);
+  engine::keepGlDriverLoaded();
 
   engine::SdlInput::Options io;
   io.keyboardSeats = !o.noKeyboard;
@@ -63,14 +69,16 @@ int runWindowed(const Options& o) {
   // A screenshot may be driven by an input script (to get past a panel, say); it then
   // reads scripted input instead of the devices.
   engine::InputScript script;
-  if (screenshot && !o.inputScript.empty() && !engine::loadInputScript(o.inputScript, script, error)) {
+  if (screenshot && !loadRunScript(o, script, error)) {
     std::fprintf(stderr, "torva: %s\n", error.c_str());
     return 2;
   }
 
   engine::RuntimeOptions ro;
   if (!prepareRuntime(o, ro, error)) return fail(error);
-  if (o.inputScript.empty()) ro.inputBackend = std::move(input);
+  // Scripted input (the runtime's default backend) as soon as a script or scripted pads are asked for.
+  const bool scriptedInput = screenshot && (!o.inputScript.empty() || o.controllers >= 0);
+  if (!scriptedInput) ro.inputBackend = std::move(input);
   engine::Runtime rt(std::move(ro));
   if (screenshot && o.controllers > 0)
     for (int s = 1; s <= o.controllers; ++s) rt.input().scripted()->connect(s, "Scripted Pad");
@@ -105,11 +113,12 @@ int runWindowed(const Options& o) {
     engine::ScriptPlayer player(std::move(script));
     for (long f = 0; f < frames && !rt.quitRequested() && !player.quitReached(); ++f) {
       render.setViewport(window->drawableSize(), window->size());
+      if (engine::ScriptedInput* scripted = rt.input().scripted()) scripted->setWindowSize(window->size());
       player.beforeFrame(rt, 1.0 / 60.0);
       rt.frame(1.0 / 60.0);
       if (!player.afterFrame(rt, error)) std::fprintf(stderr, "torva: %s\n", error.c_str());
     }
-    if (!engine::detail::writePng(o.screenshot, render.readPixels(), error)) return fail(error);
+    if (!render.saveScreenshot(o.screenshot, error)) return fail(error);
     return 0;
   }
 

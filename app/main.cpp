@@ -6,6 +6,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Headless.h"
+#include "engine/platform/GlDriverLeaks.h"
+
+// The windowed and screenshot runs open a GL context.
+extern "C" const char* __lsan_default_suppressions() { return engine::kGlDriverLeakSuppressions; }
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -11,21 +11,21 @@ namespace content {
 
 namespace {
 // Scenes that are not built yet show as an empty placeholder, so the scene table keeps
-// its build indices.
+// its build indices; the game wheel refuses to lead into them.
 void placeholder(engine::Runtime& rt) { build::buildPlaceholder(rt); }
 }  // namespace
 
 engine::SceneRegistry scenes() {
   engine::SceneRegistry r;
-  r.add("0_MainMenu", build::buildStandInMainMenu);
-  r.add("1_ModeMenu", placeholder);
-  r.add("2_SingleMenu", placeholder);
-  r.add("3_TeamMenu", placeholder);
-  r.add("4_GameMenu1", placeholder);
-  r.add("4_GameMenu2", build::buildStandInGameWheel);
+  r.add("0_MainMenu", build::buildMainMenu);
+  r.add("1_ModeMenu", build::buildModeMenu);
+  r.add("2_SingleMenu", build::buildSingleMenu);
+  r.add("3_TeamMenu", build::buildTeamMenu);
+  r.add("4_GameMenu1", build::buildRoundsMenu);
+  r.add("4_GameMenu2", build::buildGameWheel);
   r.add("5_Minigame1", build::buildMinigame1);
-  r.add("5_Minigame2", placeholder);
-  r.add("5_Minigame3", placeholder);
+  r.addPlaceholder("5_Minigame2", placeholder);
+  r.add("5_Minigame3", build::buildMinigame3);
   r.add("5_Minigame4", build::buildMinigame4);
   r.add("6_ScoreOverview", build::buildScoreOverview);
   r.add("7_VictoryStage", build::buildVictoryStage);
@@ -33,8 +33,7 @@ engine::SceneRegistry scenes() {
   return r;
 }
 
-// Until the menus exist, the game starts straight in the ball arena.
-std::string startScene() { return "5_Minigame1"; }
+std::string startScene() { return "0_MainMenu"; }
 
 std::string defaultParty(engine::Runtime& runtime) {
   // The backend's own view of what is plugged in now; the runtime's input has not been

@@ -1,5 +1,6 @@
 #pragma once
-// The frame every minigame scene builds besides its arena: the sound board, the object
+// The frame every minigame scene builds besides its arena: the sound board, the kept
+// controller-assignment canvas, the object
 // "GameManager" with the minigame's manager, and the shared minigame canvas (the
 // information panel in English and German, the mask, the two time texts, the
 // "Countdown" and the exit bar "MainMenuBar").
@@ -12,6 +13,7 @@
 
 #include "content/kit/InfoPanel.h"
 #include "content/look/Sounds.h"
+#include "content/menus/CanvasSceneless.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 
@@ -30,6 +32,7 @@ engine::SceneObject& buildMinigameCanvas(engine::Runtime& rt, int minigame, cons
 template <class Manager>
 Manager& buildMinigameFrame(engine::Runtime& rt, int minigame, const MinigamePanel& panel) {
   look::buildAudioManager(rt);
+  menus::buildCanvasSceneless(rt);
   auto& manager = rt.createObject("GameManager").add<Manager>();
   buildMinigameCanvas(rt, minigame, panel);
   return manager;

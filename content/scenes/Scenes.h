@@ -9,10 +9,14 @@ namespace content::build {
 
 void buildDemo(engine::Runtime& rt);
 void buildPlaceholder(engine::Runtime& rt);
-/// Until the main menu and the game wheel exist: a new party, and the next round, in the ball arena.
-void buildStandInMainMenu(engine::Runtime& rt);
-void buildStandInGameWheel(engine::Runtime& rt);
+void buildMainMenu(engine::Runtime& rt);
+void buildModeMenu(engine::Runtime& rt);
+void buildSingleMenu(engine::Runtime& rt);
+void buildTeamMenu(engine::Runtime& rt);
+void buildRoundsMenu(engine::Runtime& rt);
+void buildGameWheel(engine::Runtime& rt);
 void buildMinigame1(engine::Runtime& rt);
+void buildMinigame3(engine::Runtime& rt);
 void buildMinigame4(engine::Runtime& rt);
 void buildScoreOverview(engine::Runtime& rt);
 void buildVictoryStage(engine::Runtime& rt);

@@ -17,6 +17,7 @@
 #include "content/kit/Text.h"
 #include "content/look/Palette.h"
 #include "content/look/Sounds.h"
+#include "content/menus/CanvasSceneless.h"
 #include "content/scenes/ScoreLayout.h"
 #include "content/scenes/Scenes.h"
 #include "engine/anim/AnimationController.h"
@@ -92,6 +93,7 @@ kit::ButtonStyle buttonStyle(Vec4 colour) {
 void buildScoreOverview(engine::Runtime& rt) {
   const bool german = CommonValues::bGermanLanguage;
   look::buildAudioManager(rt);
+  menus::buildCanvasSceneless(rt);
   layout::fillUnsetSeatColours();
   auto& events = kit::eventSystem(rt);
 

@@ -16,6 +16,7 @@
 #include "content/kit/Text.h"
 #include "content/look/Palette.h"
 #include "content/look/Sounds.h"
+#include "content/menus/CanvasSceneless.h"
 #include "content/scenes/ScoreLayout.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
@@ -136,6 +137,7 @@ void buildVictoryCanvas(engine::Runtime& rt, game::score::VictoryManager& vm) {
 
 void buildVictoryStage(engine::Runtime& rt) {
   look::buildAudioManager(rt);
+  menus::buildCanvasSceneless(rt);
   layout::fillUnsetSeatColours();
 
   // Camera in front of the stage, a little above the podium, looking slightly down.

@@ -31,6 +31,7 @@ SceneObject* Component::spawn(const Template& t, Vec3 position, Quat rotation, S
 }
 void Component::remove(SceneObject& obj, double delaySeconds) const { runtime().remove(obj, delaySeconds); }
 void Component::loadScene(std::string_view name) const { runtime().loadScene(name); }
+void Component::quitProgram() const { runtime().quit(); }
 
 RoutineId Component::startRoutine(Routine routine) { return runtime().startRoutine(*this, std::move(routine)); }
 void Component::stopRoutine(RoutineId id) { runtime().stopRoutine(id); }

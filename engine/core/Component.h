@@ -74,6 +74,9 @@ class Component {
   SceneObject* spawn(const Template& t, Vec3 position, Quat rotation, SceneObject* parent = nullptr) const;
   void remove(SceneObject& obj, double delaySeconds = 0.0) const;
   void loadScene(std::string_view name) const;
+  /// Ends the program after this frame (the window closes; a headless run ends with
+  /// exit code 0, writing its requested state dump first).
+  void quitProgram() const;
 
   /// Starts a routine owned by this component; it runs at once up to its first wait.
   RoutineId startRoutine(Routine routine);

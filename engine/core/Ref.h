@@ -23,13 +23,25 @@ class Lifetime {
   std::shared_ptr<char> token_;
 };
 
+class Component;
+
+/// The Lifetime of an object or component. Components are asked through the base, so a
+/// component with a field of the same name (ParticleEffect::lifetime) can still be referred to.
+template <class T, class Base = Component>
+const Lifetime& lifetimeOf(const T& target) {
+  if constexpr (std::is_base_of_v<Base, T>)
+    return static_cast<const Base&>(target).lifetime();
+  else
+    return target.lifetime();
+}
+
 template <class T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* p) : ptr_(p) {
-    if (p) token_ = p->lifetime().token();
+    if (p) token_ = lifetimeOf(*p).token();
   }
   Ref(T& p) : Ref(&p) {}
   template <class U>

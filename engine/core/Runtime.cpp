@@ -157,6 +157,19 @@ void Runtime::keepAcrossLoads(SceneObject& obj) {
   keptRoots_.push_back(&root);
 }
 
+void Runtime::parentChanged(SceneObject& obj, const SceneObject& formerRoot) {
+  const bool wasRoot = &formerRoot == &obj;
+  const bool isRoot = obj.transform().parent() == nullptr;
+  if (wasRoot == isRoot) return;
+  if (wasRoot) {
+    std::erase(sceneRoots_, &obj);
+    std::erase(keptRoots_, &obj);
+    return;
+  }
+  // Detached: a root of the tree it came from (kept across loads if that one is).
+  (isKept(formerRoot) ? keptRoots_ : sceneRoots_).push_back(&obj);
+}
+
 bool Runtime::isKept(const SceneObject& obj) const {
   return std::find(keptRoots_.begin(), keptRoots_.end(), &obj) != keptRoots_.end();
 }

@@ -167,6 +167,8 @@ class Runtime {
   void runCreation(std::vector<SceneObject*>& built);
   void componentAttached(SceneObject& obj, Component& c);
   void activationChanged(SceneObject& obj);
+  /// Keeps the root lists in step with a re-parent: `formerRoot` is the root of obj's tree before.
+  void parentChanged(SceneObject& obj, const SceneObject& formerRoot);
   void setComponentActive(Component& c, bool active);
   void runFirstFrames();
   void forEachLive(void (Component::*hook)(), const char* hookName);

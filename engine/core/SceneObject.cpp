@@ -46,7 +46,10 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
   runtime_->componentAttached(*this, ref);
 }
 
-void SceneObject::hierarchyChanged() { runtime_->activationChanged(*this); }
+void SceneObject::hierarchyChanged(const SceneObject& formerRoot) {
+  runtime_->parentChanged(*this, formerRoot);
+  runtime_->activationChanged(*this);
+}
 
 }  // namespace engine
 

@@ -102,8 +102,9 @@ class SceneObject {
   std::uint64_t id() const { return id_; }
   const Lifetime& lifetime() const { return lifetime_; }
 
-  /// Called by Transform when the parent changed (activation may change with it).
-  void hierarchyChanged();
+  /// Called by Transform when the parent changed (activation may change with it);
+  /// `formerRoot` is the root of the object's tree before the change.
+  void hierarchyChanged(const SceneObject& formerRoot);
 
  private:
   friend class Runtime;

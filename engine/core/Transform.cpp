@@ -90,6 +90,7 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 void Transform::setParent(Transform* parent, bool keepWorld) {
   if (parent == parent_ || parent == this) return;
   if (parent && parent->isChildOf(*this)) return;  // would make a cycle
+  const SceneObject& formerRoot = root().object();
   const Vec3 worldPos = position();
   const Quat worldRot = rotation();
   const Vec3 worldScale = lossyScale();
@@ -107,7 +108,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
                        ps.z != 0 ? worldScale.z / ps.z : 0));
   }
   ++version_;
-  owner_->hierarchyChanged();
+  owner_->hierarchyChanged(formerRoot);
 }
 
 Transform* Transform::child(int index) const {

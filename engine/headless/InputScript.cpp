@@ -1,12 +1,11 @@
 #include "engine/headless/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/StateDump.h"
 
@@ -32,18 +31,6 @@ std::string_view nextWord(std::string_view& s) {
   std::string_view w = s.substr(0, end);
   s = trim(s.substr(end));
   return w;
-}
-
-bool toDouble(std::string_view w, double& out) {
-  if (w.empty()) return false;
-  const auto r = std::from_chars(w.data(), w.data() + w.size(), out);
-  return r.ec == std::errc() && r.ptr == w.data() + w.size() && std::isfinite(out);
-}
-
-bool toInt(std::string_view w, int& out) {
-  if (w.empty()) return false;
-  const auto r = std::from_chars(w.data(), w.data() + w.size(), out);
-  return r.ec == std::errc() && r.ptr == w.data() + w.size();
 }
 
 }  // namespace
@@ -76,7 +63,7 @@ bool parseInputScript(std::string_view text, const std::string& fileName, InputS
     std::string_view rest = line;
     if (nextWord(rest) != "at") return fail("expected 'at TIME EVENT', got \"" + std::string(line) + "\"");
     const std::string_view t = nextWord(rest);
-    if (!toDouble(t, ev.time) || ev.time < 0) return fail("bad time \"" + std::string(t) + "\" (seconds, 0 or more)");
+    if (!parseDecimal(t, ev.time) || ev.time < 0) return fail("bad time \"" + std::string(t) + "\" (seconds, 0 or more)");
     const std::string_view verb = nextWord(rest);
     InputName parsed;
     auto needButton = [&](ScriptEvent::Kind kind) {
@@ -101,14 +88,14 @@ bool parseInputScript(std::string_view text, const std::string& fileName, InputS
         return fail("\"" + std::string(n) + "\" is not an axis name (P1_Horizontal … P9_Vertical)");
       const std::string_view v = nextWord(rest);
       double value = 0;
-      if (!toDouble(v, value) || value < -1.0 || value > 1.0) return fail("bad axis value \"" + std::string(v) + "\" (-1 … 1)");
+      if (!parseDecimal(v, value) || value < -1.0 || value > 1.0) return fail("bad axis value \"" + std::string(v) + "\" (-1 … 1)");
       if (!rest.empty()) return fail("unexpected \"" + std::string(rest) + "\" after the value");
       ev.kind = ScriptEvent::Kind::Axis;
       ev.name = std::string(n);
       ev.value = static_cast<float>(value);
     } else if (verb == "connect" || verb == "disconnect") {
       const std::string_view s = nextWord(rest);
-      if (!toInt(s, ev.slot) || ev.slot < 1 || ev.slot > kControllerSlots)
+      if (!parseWhole(s, ev.slot) || ev.slot < 1 || ev.slot > kControllerSlots)
         return fail("bad controller slot \"" + std::string(s) + "\" (1 … 8)");
       if (verb == "connect") {
         ev.kind = ScriptEvent::Kind::Connect;

@@ -1,5 +1,7 @@
 #include "engine/headless/StateDump.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -39,14 +41,13 @@ nlohmann::json dumpState(Runtime& rt) {
 }
 
 bool writeStateDump(Runtime& rt, const std::filesystem::path& file, std::string& error) {
+  const std::string text = dumpState(rt).dump(2) + '\n';
+  errno = 0;
   std::ofstream f(file, std::ios::binary | std::ios::trunc);
+  if (f) f << text << std::flush;
   if (!f) {
-    error = "cannot write state dump " + file.string();
-    return false;
-  }
-  f << dumpState(rt).dump(2) << '\n';
-  if (!f) {
-    error = "cannot write state dump " + file.string();
+    error = "cannot write state dump " + file.string() + ": " +
+            (errno != 0 ? std::strerror(errno) : "write failed");
     return false;
   }
   return true;

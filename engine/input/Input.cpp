@@ -25,6 +25,7 @@ void ScriptedInput::poll(InputFrame& frame) {
   frame.slots = slots_;
   frame.clicks = std::move(clicks_);
   clicks_.clear();
+  frame.windowSize = windowSize_;
   for (int s = 0; s < kControllerSlots; ++s)
     for (int b = 0; b < 2; ++b)
       if (tapped_[s][b]) {

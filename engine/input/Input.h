@@ -71,6 +71,9 @@ class ScriptedInput : public InputBackend {
   void connect(int slot, std::string name = "Scripted Pad");
   void disconnect(int slot);
   void click(Vec2 windowPoint) { clicks_.push_back(windowPoint); }
+  /// The window size reported with every frame (pixels; the UI lays out and maps clicks
+  /// through it). 1920 × 1080 unless a windowed run drives the script.
+  void setWindowSize(Vec2 size) { windowSize_ = size; }
 
   /// By input name (P9 is accepted and ignored); false for an unknown name or wrong kind.
   bool press(std::string_view name);
@@ -83,6 +86,7 @@ class ScriptedInput : public InputBackend {
   std::array<ControllerState, kControllerSlots> slots_;
   std::array<std::array<bool, 2>, kControllerSlots> tapped_{};
   std::vector<Vec2> clicks_;
+  Vec2 windowSize_{1920.0f, 1080.0f};
 };
 
 class Input {

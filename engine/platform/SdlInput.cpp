@@ -89,6 +89,11 @@ void SdlInput::padAdded(int deviceIndex) {
     log::warn(std::string("cannot open controller: ") + SDL_GetError());
     return;
   }
+  if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) != instance) {  // the list changed meanwhile
+    SDL_GameControllerClose(pad);
+    devicesChanged_ = true;
+    return;
+  }
   const int slot = freeSlot();
   if (slot < 0) waiting_.push_back({pad, instance});
   else seat(slot, pad, instance);
@@ -115,20 +120,36 @@ void SdlInput::padRemoved(int instance) {
   }
 }
 
+void SdlInput::syncDevices() {
+  devicesChanged_ = false;
+  std::set<int> listed;
+  const int count = SDL_NumJoysticks();
+  for (int i = 0; i < count; ++i) listed.insert(SDL_JoystickGetDeviceInstanceID(i));
+  // Pads whose removal is still queued (or was never reported) go first, freeing their slots.
+  std::vector<int> gone;
+  for (const Waiting& w : waiting_)
+    if (!listed.count(w.instance) || !SDL_GameControllerGetAttached(w.pad)) gone.push_back(w.instance);
+  for (const Slot& s : slots_)
+    if (s.kind == Slot::Kind::Pad && (!listed.count(s.instance) || !SDL_GameControllerGetAttached(s.pad)))
+      gone.push_back(s.instance);
+  for (int instance : gone) padRemoved(instance);
+  for (int i = 0; i < count; ++i) padAdded(i);
+}
+
 void SdlInput::handle(const SDL_Event& e, InputFrame& frame) {
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
       break;
     case SDL_CONTROLLERDEVICEADDED:
-      padAdded(e.cdevice.which);
-      break;
     case SDL_JOYDEVICEADDED:
-      // Game controllers also send CONTROLLERDEVICEADDED; only unmapped ones are news here.
-      if (!SDL_IsGameController(e.jdevice.which)) padAdded(e.jdevice.which);
+    case SDL_JOYDEVICEREMOVED:
+      // The event's device index may be stale: the devices are read from the list after the queue.
+      devicesChanged_ = true;
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
-      padRemoved(e.cdevice.which);
+      padRemoved(e.cdevice.which);  // instance ids never go stale
+      devicesChanged_ = true;
       break;
     case SDL_KEYDOWN: {
       if (e.key.repeat) break;
@@ -186,6 +207,7 @@ void SdlInput::poll(InputFrame& frame) {
   tappedButtons_.clear();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e, frame);
+  if (devicesChanged_) syncDevices();
   for (int i = 0; i < kControllerSlots; ++i) {
     const Slot& s = slots_[static_cast<size_t>(i)];
     ControllerState& out = frame.slots[static_cast<size_t>(i)];

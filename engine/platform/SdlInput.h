@@ -3,8 +3,10 @@
 // window events the loop needs (close button, F11 full screen, F3 frame statistics).
 //
 // Controllers (SDL GameController API) take the lowest free of the eight slots when they
-// are plugged in and keep it, keyed by SDL instance id, until they are unplugged (device
-// indices change on every unplug and are never used as keys). A controller that comes
+// are plugged in and keep it, keyed by SDL instance id, until they are unplugged. Device
+// indices change on every unplug, so the index a queued plug-in event carries may name
+// another device by the time it is handled: after any plug event the backend seats
+// controllers from the current device list instead. A controller that comes
 // back is a new instance and takes the lowest free slot again. When all slots are taken,
 // further controllers wait and take slots as they free up, in plug order.
 // Left stick and D-pad drive Horizontal / Vertical (up positive; the D-pad wins when
@@ -92,8 +94,11 @@ class SdlInput : public InputBackend {
   };
   SdlInput() = default;
   void handle(const SDL_Event& e, InputFrame& frame);
+  /// Opens and seats (or queues) the device at `deviceIndex` of the current list, unless known.
   void padAdded(int deviceIndex);
   void padRemoved(int instance);
+  /// Drops pads that are gone and takes in every listed device not seated or waiting, in list order.
+  void syncDevices();
   int freeSlot() const;
   void seat(int slot, _SDL_GameController* pad, int instance);
   void readPad(const Slot& s, ControllerState& out) const;
@@ -112,6 +117,7 @@ class SdlInput : public InputBackend {
   bool quit_ = false;
   bool toggleFullscreen_ = false;
   bool toggleStats_ = false;
+  bool devicesChanged_ = true;  ///< a plug event since the last sync (and the first poll)
 };
 
 }  // namespace engine

@@ -1,15 +1,14 @@
 #include "engine/store/SettingsStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <limits>
-#include <sstream>
-#include <toml++/toml.h>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -56,53 +55,22 @@ std::filesystem::path FileSettingsStore::defaultPath() {
   return base / "torva" / "settings.toml";
 }
 
-FileSettingsStore::FileSettingsStore(std::filesystem::path path) : path_(std::move(path)) { load(); }
-
-void FileSettingsStore::load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return;
-  std::ifstream in(path_, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  std::string problem;
-  toml::table table;
-  if (!in) {
-    problem = "cannot be read";
-  } else {
-    try {
-      table = toml::parse(text.str(), path_.string());
-    } catch (const toml::parse_error& e) {
-      std::ostringstream msg;
-      msg << "line " << e.source().begin.line << ": " << e.description();
-      problem = msg.str();
-    }
-  }
-  if (!problem.empty()) {
-    std::filesystem::path aside = path_;
-    aside += ".corrupt";
-    std::filesystem::rename(path_, aside, ec);
-    log::warn("settings file " + path_.string() + " " + problem + "; moved aside as " + aside.filename().string() +
-              ", starting with default settings");
-    return;
-  }
-  for (auto&& [key, node] : table) {
-    const std::string k(key.str());
-    const auto* v = node.as_integer();
-    if (!v) {
-      log::warn("settings file " + path_.string() + ": \"" + k + "\" is not an integer; ignored");
-      continue;
-    }
-    const std::int64_t x = v->get();
-    if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()) {
-      log::warn("settings file " + path_.string() + ": \"" + k + "\" = " + std::to_string(x) +
-                " is outside the 32-bit range; ignored");
-      continue;
-    }
-    values_[k] = static_cast<int>(x);
-  }
-}
-
 namespace {
+
+namespace fs = std::filesystem;
+
+// `path` with every symbolic link along the final name followed (a dangling link gives
+// the file it would create), so writes replace the link's target, not the link.
+fs::path followLinks(fs::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    const fs::path to = fs::read_symlink(path, ec);
+    if (ec) return path;
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+  return path;
+}
 
 bool writeAll(int fd, const std::string& data) {
   size_t done = 0;
@@ -117,25 +85,136 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
+// Reads the whole file; false with errno set.
+bool readAll(const fs::path& file, std::string& out) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      errno = e;
+      return false;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+// Temp files of writers killed between creating and renaming them: "<name>.XXXXXX.tmp".
+// Only old ones go, so a writer in another process keeps its own.
+void removeStaleTempFiles(const fs::path& target) {
+  std::error_code ec;
+  const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  const std::string prefix = target.filename().string() + ".";
+  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + 10 || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0)
+      continue;
+    std::error_code ec2;
+    if (fs::is_regular_file(it->symlink_status(ec2)) && fs::last_write_time(it->path(), ec2) < cutoff)
+      fs::remove(it->path(), ec2);
+  }
+}
+
 }  // namespace
 
-void FileSettingsStore::persist() {
-  toml::table table;
-  for (const auto& [k, v] : values_) table.insert_or_assign(k, static_cast<std::int64_t>(v));
-  std::ostringstream out;
-  out << "# TORVA Party settings (written by the game)\n" << table << "\n";
-
+bool FileSettingsStore::checkPath(const std::filesystem::path& path, std::string& error) {
   std::error_code ec;
-  const std::filesystem::path dir = path_.parent_path().empty() ? std::filesystem::path(".") : path_.parent_path();
-  std::filesystem::create_directories(dir, ec);
-  std::filesystem::path tmp = path_;
-  tmp += ".tmp";
+  const fs::file_status st = fs::status(path, ec);
+  if (fs::is_directory(st)) {
+    error = "settings file " + path.string() + " is a folder";
+    return false;
+  }
+  if (fs::exists(st) && !fs::is_regular_file(st)) {
+    error = "settings file " + path.string() + " is not a regular file";
+    return false;
+  }
+  return true;
+}
+
+FileSettingsStore::FileSettingsStore(std::filesystem::path path) : path_(std::move(path)) { load(); }
+
+void FileSettingsStore::keepInMemory(const std::string& why) {
+  writable_ = false;
+  keepFile_ = true;
+  log::warn("settings file " + path_.string() + " " + why + "; it is left as it is and settings are kept for this run only");
+}
+
+void FileSettingsStore::load() {
+  const fs::path target = followLinks(path_);
+  removeStaleTempFiles(target);
+  std::error_code ec;
+  const fs::file_status st = fs::status(target, ec);
+  if (st.type() == fs::file_type::not_found) return;
+  if (std::string why; !checkPath(target, why)) {
+    keepInMemory(fs::is_directory(st) ? "is a folder" : "is not a regular file");
+    return;
+  }
+  std::string text;
+  if (!readAll(target, text)) {
+    keepInMemory(std::string("cannot be read (") + std::strerror(errno) + ")");
+    return;
+  }
+  std::vector<std::string> warnings;
+  std::string problem;
+  if (!parseSettings(text, values_, warnings, problem)) {
+    values_.clear();
+    fs::path aside = target;
+    aside += ".corrupt";
+    if (::rename(target.c_str(), aside.c_str()) != 0) {
+      keepInMemory("is damaged (" + problem + ") and could not be moved aside as " + aside.filename().string() + " (" +
+                   std::strerror(errno) + "); starting with default settings");
+      return;
+    }
+    log::warn("settings file " + path_.string() + " is damaged (" + problem + "); moved aside as " +
+              aside.filename().string() + ", starting with default settings");
+    return;
+  }
+  for (const std::string& w : warnings) log::warn("settings file " + path_.string() + ": " + w);
+}
+
+void FileSettingsStore::persist() {
+  if (keepFile_) return;  // the file on disk could not be read: never written over
+  std::vector<std::string> skipped;
+  const std::string text = formatSettings(values_, &skipped);
+  if (!skipped.empty() && !warnedKeys_) {
+    warnedKeys_ = true;
+    log::warn("settings file " + path_.string() + ": " + std::to_string(skipped.size()) +
+              " key(s) that are not UTF-8 text are kept for this run only");
+  }
+
+  const fs::path target = followLinks(path_);
+  const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  // A temp file of this write's own: two processes writing at once never share one.
+  std::string tmp = (dir / (target.filename().string() + ".XXXXXX.tmp")).string();
   bool ok = false;
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd >= 0) {
-    ok = writeAll(fd, out.str()) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmp.c_str(), path_.c_str()) == 0;
+  int err = 0;
+  const int fd = ::mkostemps(tmp.data(), 4, O_CLOEXEC);
+  if (fd < 0) {
+    err = errno;
+  } else {
+    struct stat old {};
+    ::fchmod(fd, ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    if (!ok) err = errno;
+    if (::close(fd) != 0 && ok) {
+      ok = false;
+      err = errno;
+    }
+    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
+      ok = false;
+      err = errno;
+    }
     if (!ok) ::unlink(tmp.c_str());
   }
   if (ok) {
@@ -150,7 +229,7 @@ void FileSettingsStore::persist() {
   writable_ = false;
   if (!warnedUnwritable_) {
     warnedUnwritable_ = true;
-    log::warn("cannot write settings file " + path_.string() + " (" + std::strerror(errno) +
+    log::warn("cannot write settings file " + path_.string() + " (" + std::strerror(err) +
               "); settings are kept for this run only");
   }
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,9 +38,11 @@ class Button : public Component {
   void onRemove() override;
 
   void addOnClick(std::function<void()> handler);
-  /// Binds `op` of `target`; the handler does nothing once `target` is gone.
-  template <class T>
-  void bind(T& target, void (T::*op)()) {
+  /// Binds `op` of `target` (an operation of its class or of a base); the handler does
+  /// nothing once `target` is gone.
+  template <class T, class Owner>
+  void bind(T& target, void (Owner::*op)()) {
+    static_assert(std::is_base_of_v<Owner, T>, "op must be an operation of target's class");
     addOnClick([ref = Ref<T>(target), op] {
       if (T* t = ref.get()) (t->*op)();
     });

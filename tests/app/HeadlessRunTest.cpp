@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/Headless.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/headless/StateDump.h"
 #include "engine/headless/InputScript.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +48,9 @@ TEST(InputScriptTest, BadLinesNameFileLineAndProblem) {
       {"at 1 click", "s.txt:1: click needs an object name"},
       {"at -1 quit", "s.txt:1: bad time \"-1\""},
       {"at 1 quit now", "s.txt:1: unexpected \"now\""},
+      {"at 1 axis P1_Vertical 1e400", "s.txt:1: bad axis value \"1e400\""},
+      {"at 1 axis P1_Vertical 0x1", "s.txt:1: bad axis value \"0x1\""},
+      {"at 1e400 quit", "s.txt:1: bad time \"1e400\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -59,6 +66,10 @@ TEST(InputScriptTest, BadLinesNameFileLineAndProblem) {
   ASSERT_EQ(s.events.size(), 3u);
   EXPECT_EQ(s.events[0].kind, engine::ScriptEvent::Kind::Tap) << "sorted by time, stable";
   EXPECT_EQ(s.events[1].name, "My Pad");
+  // Numbers too small for a double are 0, not "out of range".
+  ASSERT_TRUE(engine::parseInputScript("at 1e-400 axis P1_Horizontal -1e-400", "s.txt", s, error)) << error;
+  EXPECT_EQ(s.events[0].time, 0.0);
+  EXPECT_EQ(s.events[0].value, 0.0f);
 }
 
 TEST(CommandLineTest, BadArgumentsAreRejectedWithAClearMessage) {
@@ -74,13 +85,62 @@ TEST(CommandLineTest, BadArgumentsAreRejectedWithAClearMessage) {
       {{"--rounds", "15"}, "bad value \"15\" for --rounds"},
       {{"--dump-state", "x.json"}, "--dump-state needs --headless"},
       {{"--input-script", "s.txt"}, "--input-script and --controllers need --headless or --screenshot"},
+      {{"--headless", "--seconds", "1e300"}, "bad value \"1e300\" for --seconds (seconds, 0 … 1e9)"},
+      {{"--headless", "--seconds", "nan"}, "bad value \"nan\" for --seconds"},
+      {{"--headless", "--frames", "1.5"}, "bad value \"1.5\" for --frames"},
+      {{"--headless", "--seed", "-1"}, "bad value \"-1\" for --seed"},
+      {{"--headless", "--controllers", "9"}, "bad value \"9\" for --controllers (0 … 8)"},
+      {{"--headless", "--scene", ""}, "bad value \"\" for --scene (a scene name, not empty)"},
+      {{"--headless", "--input-script", ""}, "bad value \"\" for --input-script"},
+      {{"--headless", "--dump-state", ""}, "bad value \"\" for --dump-state"},
+      {{"--settings", ""}, "bad value \"\" for --settings"},
+      {{"--screenshot", ""}, "bad value \"\" for --screenshot"},
+      {{"--headless", "--scene="}, "--scene needs a value"},
+      {{"--headless", "--screenshot", "x.png"}, "--screenshot and --headless exclude each other"},
+      {{"--headless", "--scene", "A", "--scene", "B"}, "--scene is given more than once"},
+      {{"Demo"}, "unexpected argument \"Demo\""},
+      {{"--screenshot", "x.png", "--seconds", "2"}, "--seconds needs --headless"},
+      {{"--frames", "2"}, "--frames needs --headless or --screenshot"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
     app::Options o;
     std::string error;
     EXPECT_FALSE(app::parseCommandLine(c.args, o, error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
   }
+}
+
+TEST(CommandLineTest, GoodArgumentsAreReadWithTheirTypes) {
+  app::Options o;
+  std::string error;
+  ASSERT_TRUE(app::parseCommandLine({"--headless", "--seconds", "1e-400", "--seed", "18446744073709551615", "--scene=Demo",
+                                     "--controllers", "0", "--rounds", "30", "--difficulty", "-2"},
+                                    o, error))
+      << error;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.seconds, 0.0) << "too small for a double reads as 0";
+  EXPECT_EQ(o.seed, 18446744073709551615ull);
+  EXPECT_EQ(o.scene, "Demo");
+  EXPECT_EQ(o.controllers, 0);
+  EXPECT_EQ(o.rounds, 30);
+  EXPECT_EQ(o.difficulty, -2);
+
+  app::Options w;
+  ASSERT_TRUE(app::parseCommandLine({"--screenshot", "a.png", "--window", "800x600", "--frames", "5", "--fullscreen"}, w, error))
+      << error;
+  EXPECT_EQ(w.screenshot, "a.png");
+  EXPECT_EQ(w.windowWidth, 800);
+  EXPECT_EQ(w.windowHeight, 600);
+  EXPECT_EQ(w.frames, 5);
+  EXPECT_TRUE(w.fullscreen);
+  EXPECT_EQ(w.controllers, -1);
+
+  app::Options h;
+  ASSERT_TRUE(app::parseCommandLine({"--help"}, h, error));
+  EXPECT_TRUE(h.help);
+  for (const char* option : {"--screenshot FILE.png", "--seconds S", "--dump-state FILE", "--controllers N"})
+    EXPECT_NE(app::usage().find(option), std::string::npos) << option;
 }
 
 TEST(HeadlessRunTest, SameSeedAndScriptGiveByteIdenticalDumps) {
@@ -114,6 +174,53 @@ TEST(HeadlessRunTest, UnknownSceneAndBadScriptExitWithTwo) {
   o.scene.clear();
   o.inputScript = "/nonexistent/script.txt";
   EXPECT_EQ(app::runHeadless(o), 2);
+}
+
+TEST(HeadlessRunTest, BadOutputPathsAndNamesAreRefusedBeforeTheRun) {
+  const fs::path dir = tempDir();
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "dumps.txt") << "at 1 dump " << (dir / "missing" / "d.json").string() << "\n";
+  struct Case {
+    const char* what;
+    std::function<void(app::Options&)> set;
+    std::string error;
+  } cases[] = {
+      {"dump into a missing folder", [&](app::Options& o) { o.dumpState = (dir / "missing" / "d.json").string(); },
+       "cannot write state dump " + (dir / "missing" / "d.json").string() + ": folder " + (dir / "missing").string() +
+           " does not exist"},
+      {"dump onto a folder", [&](app::Options& o) { o.dumpState = (dir / "folder").string(); }, "cannot write state dump " + (dir / "folder").string() + ": it is a folder"},
+      {"script dump into a missing folder", [&](app::Options& o) { o.inputScript = (dir / "dumps.txt").string(); },
+       (dir / "dumps.txt").string() + ":1: cannot write state dump"},
+      {"unknown scene", [](app::Options& o) { o.scene = "Nowhere"; }, "unknown scene \"Nowhere\" (scenes: 0_MainMenu"},
+      {"settings file is a folder", [&](app::Options& o) { o.settings = (dir / "folder").string(); }, "settings file " + (dir / "folder").string() + " is a folder"},
+      {"screenshot not named .png", [&](app::Options& o) { o.screenshot = (dir / "out.jpg").string(); },
+       "screenshot " + (dir / "out.jpg").string() + ": the file name must end in .png"},
+      {"screenshot into a missing folder", [&](app::Options& o) { o.screenshot = (dir / "missing" / "x.PNG").string(); },
+       "cannot write screenshot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app::Options o;
+    c.set(o);
+    std::string error;
+    engine::InputScript script;
+    EXPECT_FALSE(app::checkRun(o, error) && app::loadRunScript(o, script, error));
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    if (!o.screenshot.empty()) continue;  // a screenshot run opens a window; the headless run shows the exit code
+    o.headless = true;
+    o.frames = 1;
+    engine::log::Capture logs;
+    EXPECT_EQ(app::runHeadless(o), 2);
+    EXPECT_EQ(logs.count(engine::log::Level::Error), 0) << "reported once, by the runner: " << logs.text();
+  }
+  fs::remove_all(dir);
+}
+
+TEST(HeadlessRunTest, ADumpThatFailsNamesTheReason) {
+  engine::Runtime rt;
+  std::string error;
+  EXPECT_FALSE(engine::writeStateDump(rt, "/nonexistent/end.json", error));
+  EXPECT_EQ(error, "cannot write state dump /nonexistent/end.json: No such file or directory");
 }
 
 }  // namespace

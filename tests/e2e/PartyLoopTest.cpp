@@ -1,5 +1,5 @@
-// A whole party headless: ten rounds in the ball arena with their score overviews, the
-// victory stage, and back through the main menu into a new party.
+// A whole party headless: ten rounds with their game wheels and score overviews, the
+// victory stage, and back to the main menu, where the finished party cannot be continued.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "content/Game.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/InputScript.h"
+#include "engine/ui/Button.h"
 #include "game/state/CommonValues.h"
 #include "tests/testkit/TestRuntime.h"
 
@@ -26,8 +27,10 @@ class PartyLoopTest : public testkit::RuntimeTest {
   }
 };
 
-// Seat 1 taps its buttons (panels, continue, the stand-in menus) and swings its stick;
-// seat 2 never moves. The seed fixes what happens; the test checks only the road.
+// Seat 1 taps its buttons (panels, the wheel, continue and OK through the menu input) and
+// swings its stick; seat 2 never moves. The seed fixes what happens; the test checks only
+// the road. Wheel picks of minigames that are not built yet are refused, so the wheel is
+// stopped and started again until it picks the ball arena.
 std::string partyScript(double seconds) {
   std::string s;
   int i = 0;
@@ -40,8 +43,7 @@ std::string partyScript(double seconds) {
 }
 
 TEST_F(PartyLoopTest, TenRoundsThenVictoryThenANewParty) {
-  const engine::SceneRegistry scenes = content::scenes();
-  for (const auto& e : scenes.entries()) rt().scenes().add(e.name, e.build);
+  rt().scenes().addAll(content::scenes());
   content::install(rt());
   std::string error;
   ASSERT_TRUE(content::applyParty({"single:1,2", std::nullopt, 10}, rt(), error)) << error;
@@ -70,15 +72,13 @@ TEST_F(PartyLoopTest, TenRoundsThenVictoryThenANewParty) {
   EXPECT_GE(std::count(road.begin(), road.end(), "5_Minigame1"), 10);
   EXPECT_GE(std::count(road.begin(), road.end(), "6_ScoreOverview"), 9);
 
-  // The main menu's button starts the same seats over.
-  while (rt().sceneName() == "0_MainMenu" && rt().time().time < 1300) {
-    player.beforeFrame(rt(), dt);
-    rt().frame(dt);
-  }
-  EXPECT_EQ(rt().sceneName(), "5_Minigame1");
-  EXPECT_EQ(CommonValues::iNumberOfRounds, 0);
-  EXPECT_EQ(CommonValues::player(1)->score + CommonValues::player(2)->score, 0);
-  EXPECT_EQ(CommonValues::player(2)->mode, 1);
+  EXPECT_EQ(std::count(road.begin(), road.end(), "4_GameMenu2") + 1, std::count(road.begin(), road.end(), "5_Minigame1"))
+      << "every round after the first (started in the arena) was picked by the wheel";
+
+  // The finished party cannot be continued.
+  rt().frames(2);
+  ASSERT_NE(rt().find("ContinueButton"), nullptr);
+  EXPECT_FALSE(rt().find("ContinueButton")->get<engine::ui::Button>()->interactable);
 }
 
 }  // namespace

@@ -119,6 +119,12 @@ bool Renderer::init(std::string& error) {
   return true;
 }
 
+void Renderer::beginFrame() {
+  drawCalls = 0;
+  ++frame;
+  if (frame % 120 == 0) purge();
+}
+
 LitProgram* Renderer::litProgram(int features) {
   LitProgram& l = lit[static_cast<size_t>(features) & (lit.size() - 1)];
   if (!l.tried) {

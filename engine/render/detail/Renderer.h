@@ -109,6 +109,9 @@ struct Renderer {
 
   ~Renderer();
   bool init(std::string& error);
+  /// Counts the frame and its draws from zero; now and then lets go of the GL copies of
+  /// meshes and textures nothing uses any more.
+  void beginFrame();
   /// The lit variant with `features`, compiled on first use; null when it does not build.
   LitProgram* litProgram(int features);
   const GpuMesh& mesh(const MeshPtr& m);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Sprites.h"
+#include "engine/render/detail/PassState.h"
 #include "engine/render/detail/Renderer.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
@@ -144,7 +145,20 @@ void drawCanvas(Renderer& r, const ui::Canvas& canvas, float pixelsPerUnit) {
 
 }  // namespace
 
+namespace {
+// A pass into the window at the drawable size, without depth, blended.
+PassState uiState(const Renderer& r, bool depthTest) {
+  PassState s;
+  s.width = static_cast<int>(r.drawable.x);
+  s.height = static_cast<int>(r.drawable.y);
+  s.depthTest = depthTest;
+  s.blend = Blend::Alpha;
+  return s;
+}
+}  // namespace
+
 void drawScreenCanvases(Runtime& rt, Renderer& r) {
+  apply(uiState(r, false));
   for (ui::Canvas* c : ui::canvasesInDrawOrder(rt, ui::RenderMode::ScreenSpace)) {
     const ui::Rect area = c->rect();
     if (area.max.x <= 0.0f || area.max.y <= 0.0f) continue;
@@ -159,11 +173,7 @@ void drawScreenCanvases(Runtime& rt, Renderer& r) {
 void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj) {
   const auto canvases = ui::canvasesInDrawOrder(rt, ui::RenderMode::WorldSpace);
   if (canvases.empty()) return;
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  apply(uiState(r, true));
   for (ui::Canvas* c : canvases) {
     const Mat4 m = viewProj * c->transform().localToWorld();
     // Glyphs are rasterised at the size one canvas unit has on screen at the canvas origin.
@@ -175,7 +185,17 @@ void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj) {
     drawCanvas(r, *c, std::clamp(ppu, 0.05f, 8.0f));
   }
   r.flush2D();
-  glDepthMask(GL_TRUE);
+}
+
+void drawOverlay(Renderer& r, std::string_view line) {
+  apply(uiState(r, false));
+  const float scale = std::max(1.0f, r.drawable.y / 720.0f);
+  const int px = static_cast<int>(std::round(16.0f * scale));
+  r.begin2D(glm::orthoLH_NO(0.0f, r.drawable.x, r.drawable.y, 0.0f, -1.0f, 1.0f));
+  const float w = r.font->measure(line, px);
+  r.rect({4 * scale, 4 * scale}, {12 * scale + w, 10 * scale + r.font->lineHeight(px)}, {0, 0, 0, 0.6f});
+  r.text(line, {8 * scale, 6 * scale}, px, {1.0f, 1.0f, 0.6f, 1.0f});
+  r.flush2D();
 }
 
 }  // namespace engine::detail

@@ -1,6 +1,8 @@
 #pragma once
 // Drawing of the user-interface canvases (engine/ui models) through the 2D batch.
 
+#include <string_view>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -11,9 +13,13 @@ namespace engine::detail {
 
 struct Renderer;
 
+// Passes into the window: each applies its own GL state (detail/PassState.h).
+
 /// Screen-space canvases over the frame, scaled from the 1920 × 1080 reference.
 void drawScreenCanvases(Runtime& rt, Renderer& r);
-/// Canvases placed in the world, depth-tested against the scene.
+/// Canvases placed in the world, depth-tested against the scene, not depth-written.
 void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj);
+/// One line of text on a dark box at the top left, in drawable pixels (the frame-time overlay).
+void drawOverlay(Renderer& r, std::string_view line);
 
 }  // namespace engine::detail

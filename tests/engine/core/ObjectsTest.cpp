@@ -99,6 +99,35 @@ TEST_F(ObjectsTest, ReparentKeepsWorldPlacementOrNot) {
   EXPECT_NEAR(glm::distance(c.position(), engine::Vec3(11, 0, 0)), 0.0f, 1e-5f);
 }
 
+TEST_F(ObjectsTest, DetachedChildrenAreRootsOfTheirSceneAndAttachedRootsAreNot) {
+  loadScene("s", [](engine::Runtime& rt) {
+    auto& p = rt.createObject("P");
+    rt.createObject("C", &p);
+    rt.createObject("R");
+  });
+  auto count = [&](const char* name) {
+    int n = 0;
+    for (engine::SceneObject* o : rt().objects()) n += o->name() == name;
+    return n;
+  };
+  engine::SceneObject& p = *rt().find("P");
+  engine::SceneObject& c = *rt().find("C");
+  c.transform().setParent(nullptr);
+  rt().remove(p);  // the detached child outlives its former parent
+  frames(1);
+  ASSERT_EQ(rt().find("C"), &c);
+  EXPECT_EQ(count("C"), 1);
+  engine::SceneObject& r = *rt().find("R");
+  r.transform().setParent(&c.transform());
+  EXPECT_EQ(count("R"), 1);  // listed once, under its new parent
+  rt().remove(c);
+  frames(1);
+  EXPECT_EQ(rt().find("R"), nullptr);
+  // A scene load takes the detached object along with the rest.
+  loadScene("t", [](engine::Runtime& rt) { rt.createObject("Q"); });
+  EXPECT_EQ(static_cast<int>(rt().objects().size()), 1);
+}
+
 TEST_F(ObjectsTest, EulerAnglesReadBackInZeroTo360) {
   struct Case {
     engine::Vec3 in, out;

@@ -5,7 +5,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
 
 #include "engine/platform/SdlInput.h"
 
@@ -118,6 +121,50 @@ TEST_F(ControllerSlots, SlotsFollowInstanceIdsThroughHotPlugs) {
   expected[2] = tenth;
   EXPECT_EQ(slots(), expected);
   EXPECT_EQ(input->waitingCount(), 0);
+}
+
+TEST_F(ControllerSlots, BurstsOfPlugsAndUnplugsBetweenTwoPollsLoseNoController) {
+  // Several hot-plug events queue between two polls: device indices in the queued events
+  // no longer match the device list. After each poll every attached controller is seated
+  // (or waits when all eight slots are taken), and a seated one keeps its slot.
+  for (unsigned seed = 1; seed <= 5; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    unsigned r = seed;
+    auto next = [&r](unsigned n) {
+      r = r * 1103515245u + 12345u;
+      return (r >> 16) % n;
+    };
+    std::vector<int> live;
+    std::map<int, int> slotOf;  // instance -> slot seen at the last poll
+    for (int burst = 0; burst < 30; ++burst) {
+      for (unsigned op = 0, ops = 2 + next(5); op < ops; ++op) {
+        if (live.size() < 10 && (live.empty() || next(3) != 0)) {
+          live.push_back(plug());
+        } else {
+          const size_t i = next(static_cast<unsigned>(live.size()));
+          unplug(live[i]);
+          live.erase(live.begin() + static_cast<long>(i));
+        }
+      }
+      const std::vector<int> seated = slots();
+      std::set<int> seatedIds;
+      for (int s = 0; s < engine::kControllerSlots; ++s) {
+        const int id = seated[static_cast<size_t>(s)];
+        if (id < 0) continue;
+        seatedIds.insert(id);
+        EXPECT_NE(std::find(live.begin(), live.end(), id), live.end()) << "a gone controller still seated";
+        if (auto it = slotOf.find(id); it != slotOf.end()) {
+          EXPECT_EQ(it->second, s) << "moved to another slot";
+        }
+        slotOf[id] = s;
+      }
+      const size_t expectSeated = std::min<size_t>(live.size(), engine::kControllerSlots);
+      ASSERT_EQ(seatedIds.size(), expectSeated) << "burst " << burst;
+      EXPECT_EQ(static_cast<size_t>(input->waitingCount()), live.size() - expectSeated) << "burst " << burst;
+    }
+    for (int id : live) unplug(id);
+    poll();
+  }
 }
 
 TEST_F(ControllerSlots, StickDpadAndFaceButtons) {

@@ -13,8 +13,10 @@
 #include <filesystem>
 #include <functional>
 
+#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/platform/GlDriverLeaks.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -22,6 +24,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Sprites.h"
+#include "engine/render/detail/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -30,9 +33,7 @@
 #include "engine/ui/Text.h"
 #include "tests/testkit/TestRuntime.h"
 
-// Mesa's software driver keeps a few start-up allocations to the end of the process;
-// they are the driver's, not ours (read only by LeakSanitizer builds).
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\n"; }
+extern "C" const char* __lsan_default_suppressions() { return engine::kGlDriverLeakSuppressions; }
 
 namespace {
 
@@ -366,6 +367,110 @@ TEST_F(GoldenImage, CanvasTextsImagesAndFocus) {
     rt.createObject("EventSystem").add<engine::ui::MenuInput>().setSelected(focused);
   });
   expectMatchesGolden("canvas_texts_images_focus", 2);
+}
+
+// Every pass sets the GL state it draws with: whatever state an earlier caller (another
+// library, a debug tool, a pass added later) leaves behind, the frame comes out the same.
+// Once with the cached shadow map, once with a fresh renderer that draws it.
+TEST_F(GoldenImage, FrameIgnoresTheGlStateLeftBeforeIt) {
+  loadScene("Everything", [&](engine::Runtime& rt) {
+    camera({0, 4, -6}, {30, 0, 0});
+    place("Sun", {0, 0, 0}, {50, -30, 0}).add<engine::Light>(engine::Light::Type::Directional, Vec3(1), 0.9f);
+    auto& lamp = place("Lamp", {1.5f, 1, -1}).add<engine::Light>(engine::Light::Type::Point, Vec3(1, 0.5f, 0.2f), 2.0f);
+    lamp.range = 3.0f;
+    mesh("Floor", Mesh::plane({8, 8}), {0.7f, 0.7f, 0.7f, 1}, {0, 0, 0});
+    mesh("Box", Mesh::box({1, 2, 1}), {0.9f, 0.3f, 0.2f, 1}, {-1.5f, 1, 0}, {0, 30, 0});
+    mesh("Mirrored", Mesh::cone(0.5f, 1.0f), {0.3f, 0.8f, 0.3f, 1}, {0, 0.5f, 1}).transform().setLocalScale({-1, 1, 1});
+    auto& glass = mesh("Glass", Mesh::box({1.5f, 1.5f, 0.2f}), {0.3f, 0.4f, 1, 0.5f}, {0.5f, 0.75f, -1.5f});
+    glass.material().transparent = true;
+    auto& fx = place("Sparks", {1.5f, 0.5f, 0.5f}).add<engine::ParticleEffect>();
+    fx.seed = 7;
+    fx.rate = 0.0f;
+    fx.bursts = {{0.0f, 40}};
+    fx.speed = 2.0f;
+    fx.startColor = {1, 0.9f, 0.3f, 1};
+    auto& sign = place("Sign", {-1.5f, 2.5f, 0});
+    sign.transform().setLocalScale(Vec3(0.01f));
+    sign.add<engine::ui::RectTransform>().sizeDelta = {200, 100};
+    sign.add<engine::ui::Canvas>().renderMode = engine::ui::RenderMode::WorldSpace;
+    auto& back = rt.createObject("SignBack", &sign);
+    back.add<engine::ui::RectTransform>().stretch();
+    back.add<engine::ui::Image>().color = {0.9f, 0.9f, 0.8f, 0.8f};
+    auto& canvas = rt.createObject("Canvas");
+    canvas.add<engine::ui::Canvas>();
+    auto& label = rt.createObject("Label", &canvas);
+    auto& at = label.add<engine::ui::RectTransform>();
+    at.setPointAnchor({0, 0}, {800, 200});
+    at.anchoredPosition = {500, 900};
+    auto& t = label.add<engine::ui::Text>();
+    t.text = "Runde 3";
+    t.fontSize = 120;
+    t.outline = true;
+  });
+  frames(3);
+  const engine::detail::Image clean = render_->readPixels();
+
+  GLuint fbo = 0, colour = 0;
+  glGenFramebuffers(1, &fbo);
+  glGenRenderbuffers(1, &colour);
+  glBindRenderbuffer(GL_RENDERBUFFER, colour);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 16, 16);
+  const auto scramble = [&] {
+    // The window's last picture goes first, so that pixels the frame leaves alone show.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, kWidth, kHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(1, 0, 1, 1);
+    glClearDepth(0.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glViewport(3, 5, 7, 9);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 4, 4);
+    glColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glFrontFace(GL_CCW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-8.0f, -64.0f);
+    glActiveTexture(GL_TEXTURE3);
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glClearColor(1, 0, 1, 1);
+  };
+  auto differing = [](const engine::detail::Image& a, const engine::detail::Image& b) {
+    if (a.rgba.size() != b.rgba.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) n += a.rgba[i] != b.rgba[i];
+    return n;
+  };
+  {
+    SCOPED_TRACE("shadow map reused");
+    scramble();
+    render_->draw(rt());
+    EXPECT_EQ(differing(render_->readPixels(), clean), 0);
+  }
+  {
+    SCOPED_TRACE("shadow map drawn");
+    std::string error;
+    auto fresh = engine::RenderService::create(error);
+    ASSERT_TRUE(fresh) << error;
+    fresh->setViewport({kWidth, kHeight}, {kWidth, kHeight});
+    scramble();
+    fresh->draw(rt());
+    EXPECT_EQ(differing(fresh->readPixels(), clean), 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &fbo);
+  glDeleteRenderbuffers(1, &colour);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/sound/AudioManager.h"
 #include "game/state/CommonMethods.h"
 #include "game/state/CommonValues.h"
+#include "tests/game/SoundBoardFixture.h"
 #include "tests/testkit/TestRuntime.h"
 
 namespace scoretest {
@@ -78,17 +79,10 @@ class ScoreTest : public testkit::RuntimeTest {
     }
   }
 
-  /// The root "AudioManager" with its 21 cue sources (clip "cue<k>", 2 s each) and the board.
-  static game::sound::AudioManager& addSoundBoard(engine::Runtime& rt) {
-    auto& o = rt.createObject("AudioManager");
-    for (int k = 0; k < game::sound::AudioManager::kCueCount; ++k)
-      o.add<engine::SoundSource>(engine::makeClip("cue" + std::to_string(k), std::vector<float>(88200, 0.0f)));
-    return game::sound::AudioManager::addTo(o);
-  }
+  /// The root "AudioManager" with its 21 cue sources and the board.
+  static game::sound::AudioManager& addSoundBoard(engine::Runtime& rt) { return gametest::addSoundBoard(rt); }
   /// Cue source k of the surviving board (see the board's field order).
-  static engine::SoundSource& cue(int k) {
-    return *game::sound::AudioManager::instance()->sources().at(static_cast<size_t>(k)).get();
-  }
+  static engine::SoundSource& cue(int k) { return gametest::cue(k); }
   static constexpr int kGameMenuMusic = 0, kMaskDisapear = 1, kGameMenuMusic2 = 16, kVictoryMusic = 17,
                        kFirework1 = 18;
 

@@ -1,0 +1,91 @@
+#pragma once
+// What the passes of one frame share: the camera's matrices, the packed lights, the
+// objects to draw with their bounds and light lists, the instanced batches and the one
+// instance buffer they index. Filled by the set-up steps in FrameSetup.cpp, read by the
+// passes (detail/Passes.h); lives for one draw.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/detail/PassState.h"
+#include "engine/render/detail/Renderer.h"
+#include "engine/render/detail/Shaders.h"
+
+namespace engine {
+class Camera;
+class Light;
+class Material;
+class MeshRenderer;
+class Runtime;
+}  // namespace engine
+
+namespace engine::detail {
+
+/// The sun (the first directional light; it casts the shadow) and up to kMaxLights
+/// further lights in the layout of the lit shader's uniform arrays.
+struct FrameLights {
+  Light* sun = nullptr;
+  int count = 0;
+  Vec4 position[shaders::kMaxLights];  ///< xyz world position, w range (metres)
+  Vec4 color[shaders::kMaxLights];     ///< rgb colour × intensity, w kind (0 directional, 1 point, 2 spot)
+  Vec4 direction[shaders::kMaxLights]; ///< xyz unit direction, w cos of the spot's half angle
+  float inner[shaders::kMaxLights];    ///< cos of the angle where a spot starts to fade
+  bool pointOrSpot = false;            ///< any light of the list has a range
+};
+
+struct DrawItem {
+  MeshRenderer* renderer;
+  Mat4 model;
+  float depth;            ///< view-space z of the object's origin
+  Vec3 lo, hi;            ///< world bounds
+  std::uint32_t lights;   ///< indices into FrameLights, 4 bits each
+  std::uint32_t lightCount;
+  bool visible;           ///< world bounds touch the view frustum
+  bool moving;            ///< a shadow caster not yet at rest (Renderer::CasterTrack)
+};
+
+/// `count` instances from `first` of the frame's instance buffer, all drawn like `lead`.
+struct Batch {
+  const DrawItem* lead;
+  std::size_t first = 0, count = 0;
+  std::vector<const DrawItem*> members;
+};
+
+struct Frame {
+  /// A frame at the renderer's drawable size seen by `camera` (may be null).
+  Frame(Runtime& runtime, Renderer& renderer, Camera* camera);
+
+  Runtime& rt;
+  Renderer& r;
+  int width, height;  ///< drawable pixels
+  Camera* camera;     ///< null: nothing but the user interface is drawn
+  Mat4 view{1.0f}, viewProj{1.0f};
+  FrameLights lights;
+  /// Opaque objects near to far, in view or not (those outside still cast shadows);
+  /// transparent ones in view, far to near.
+  std::vector<DrawItem> opaque, transparent;
+  Vec3 casterLo{1e30f}, casterHi{-1e30f};  ///< world bounds of every shadow caster
+  bool shadowOn = false;                   ///< the sun casts shadows and there are casters
+  Mat4 lightSpace{1.0f};                   ///< world to the shadow map's clip space
+  /// Shadow casters by mesh (at rest and moving apart); visible opaque objects by look.
+  std::vector<Batch> casters, solids;
+  std::vector<InstanceData> instances;  ///< casters, solids, then the transparent objects
+  std::size_t firstTransparent = 0;
+
+  /// The state of a pass into the window at the drawable size.
+  PassState screen() const {
+    PassState s;
+    s.width = width;
+    s.height = height;
+    return s;
+  }
+};
+
+/// The material sub-mesh `s` is drawn with: magenta "Missing" when it has none.
+const Material& materialOf(const MeshRenderer& mr, int s);
+/// A placement that turns the winding of triangles round.
+bool mirrored(const Mat4& m);
+
+}  // namespace engine::detail

@@ -1,0 +1,39 @@
+#pragma once
+// The steps of one frame, in the order RenderService::draw runs them. The set-up steps
+// fill the Frame; each pass then applies the GL state it draws with (PassState) at its
+// start and reads only the Frame, so a new effect is one more pass in the list.
+
+#include "engine/render/detail/Frame.h"
+
+namespace engine::detail {
+
+class Interpolator;
+
+// Set-up (FrameSetup.cpp), no drawing.
+/// The sun and the further lights that are on.
+FrameLights packLights(Runtime& rt);
+/// Every mesh to draw, physics-driven ones placed by the time since the last physics step,
+/// with bounds, frustum test and light lists; tracks how long each shadow caster kept still.
+void gatherObjects(Frame& f, const Interpolator& placements);
+/// Groups the objects into instanced batches and uploads the frame's instance buffer.
+void buildBatches(Frame& f);
+
+// Passes into the shadow map (ShadowPass.cpp).
+/// The sun's shadow map fitted around the casters; sets f.lightSpace. Drawn again only
+/// when the sun or a caster changed, and then from the map of the casters at rest plus
+/// the moving ones.
+void shadowPass(Frame& f);
+
+// Passes into the window (ScenePasses.cpp, ParticlePass.cpp).
+/// Clears colour and depth: the camera's colour, or black under a sky or without a camera.
+void clearPass(const Frame& f);
+/// Opaque sub-meshes, batch by batch, with the lit shader variant each needs.
+void opaquePass(Frame& f);
+/// The camera's sky on the far plane, shading only what the opaque objects left uncovered.
+void skyPass(Frame& f);
+/// Transparent sub-meshes one object at a time, far to near, blended, not depth-written.
+void transparentPass(Frame& f);
+/// Camera-facing particle quads, depth-tested, not depth-written.
+void particlePass(Frame& f);
+
+}  // namespace engine::detail

@@ -1,0 +1,118 @@
+// The sun's shadow map and its cache.
+//
+// The map is drawn again only when the sun or a caster changed: scenes at rest (menus,
+// score screens, most of an arena) reuse it. While some casters move, those at rest keep
+// a depth map of their own (Renderer::restFbo), drawn again only when they change; the
+// frame's map starts as a copy of it and only the moving casters are drawn over it. Depth
+// is the nearest of all casters either way, so the map equals one drawn in one go.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/detail/Passes.h"
+
+namespace engine::detail {
+
+namespace {
+
+// An orthographic light view of the sun's direction that holds the box lo … hi.
+Mat4 fitLightSpace(Vec3 sunDirection, Vec3 lo, Vec3 hi) {
+  const Vec3 dir = glm::normalize(sunDirection);
+  const Vec3 centre = (lo + hi) * 0.5f;
+  const float radius = std::max(glm::length(hi - lo) * 0.5f, 0.5f);
+  const Vec3 up = std::abs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const Mat4 lightView = glm::lookAtLH(centre - dir * radius * 2.0f, centre, up);
+  Vec3 llo(1e30f), lhi(-1e30f);
+  for (int c = 0; c < 8; ++c) {
+    const Vec3 corner((c & 1) ? hi.x : lo.x, (c & 2) ? hi.y : lo.y, (c & 4) ? hi.z : lo.z);
+    const Vec3 v(lightView * Vec4(corner, 1.0f));
+    llo = glm::min(llo, v);
+    lhi = glm::max(lhi, v);
+  }
+  return glm::orthoLH_NO(llo.x, lhi.x, llo.y, lhi.y, std::max(llo.z - 1.0f, 0.01f), lhi.z + 1.0f) * lightView;
+}
+
+// What a map is drawn from, in `out`: the light matrix, then mesh, count and placements
+// of each caster batch (all of them, or only those at rest).
+void mapKey(const Frame& f, bool restingOnly, std::vector<unsigned char>& out) {
+  const auto append = [&out](const void* p, std::size_t n) {
+    const std::size_t at = out.size();
+    out.resize(at + n);
+    std::memcpy(out.data() + at, p, n);
+  };
+  out.clear();
+  append(&f.lightSpace, sizeof f.lightSpace);
+  for (const Batch& b : f.casters) {
+    if (restingOnly && b.lead->moving) continue;
+    const Mesh& mesh = *b.lead->renderer->mesh;
+    const std::uint64_t ids[3] = {mesh.id(), mesh.version(), b.count};
+    append(ids, sizeof ids);
+    for (std::size_t i = 0; i < b.count; ++i) append(&f.instances[b.first + i].model, sizeof(Mat4));
+  }
+}
+
+// Into the depth target `fbo` (cleared first unless `over`): the moving or the resting casters.
+void drawCasters(const Frame& f, GLuint fbo, bool over, bool moving) {
+  Renderer& r = f.r;
+  PassState s;
+  s.framebuffer = fbo;
+  s.width = s.height = r.shadowSize;
+  s.depthTest = true;
+  s.depthFunc = GL_LESS;
+  s.depthWrite = true;
+  s.offsetFactor = 1.5f;
+  s.offsetUnits = 3.0f;
+  apply(s);
+  if (!over) glClear(GL_DEPTH_BUFFER_BIT);
+  r.depth.use();
+  r.depth.set("uLightSpace", f.lightSpace);
+  for (const Batch& b : f.casters) {
+    if (b.lead->moving != moving) continue;
+    const Mesh& mesh = *b.lead->renderer->mesh;
+    glBindVertexArray(r.mesh(b.lead->renderer->mesh).vao);
+    r.bindInstances(b.first);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(b.count));
+    ++r.drawCalls;
+  }
+}
+
+}  // namespace
+
+void shadowPass(Frame& f) {
+  if (!f.shadowOn) return;
+  Renderer& r = f.r;
+  f.lightSpace = fitLightSpace(f.lights.sun->direction(), f.casterLo, f.casterHi);
+  std::vector<unsigned char>& key = r.shadowKeyScratch;
+  mapKey(f, false, key);
+  const bool reuse = r.shadowValid && key == r.shadowKey;
+  std::swap(r.shadowKey, key);
+  r.shadowValid = true;
+  if (reuse) return;
+
+  bool anyMoving = false, anyResting = false;
+  for (const Batch& b : f.casters) (b.lead->moving ? anyMoving : anyResting) = true;
+  if (!(anyMoving && anyResting)) {
+    drawCasters(f, r.shadowFbo, false, false);
+    drawCasters(f, r.shadowFbo, true, true);
+    return;
+  }
+  std::vector<unsigned char>& rest = r.restKeyScratch;
+  mapKey(f, true, rest);
+  if (!r.restValid || rest != r.restKey) {
+    drawCasters(f, r.restFbo, false, false);
+    std::swap(r.restKey, rest);
+    r.restValid = true;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, r.restFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, r.shadowFbo);
+  glBlitFramebuffer(0, 0, r.shadowSize, r.shadowSize, 0, 0, r.shadowSize, r.shadowSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  drawCasters(f, r.shadowFbo, true, true);
+}
+
+}  // namespace engine::detail
