@@ -12,6 +12,12 @@
 
 namespace Pellwick::ArcadeGame::WingDrift {
 
+void GameOverScreen::onCreate() {
+  // Read as the scene starts, so that every panel of the scene shows the same best score
+  // even when one of them first runs only once it is shown (see onFirstFrame).
+  readBest();
+}
+
 void GameOverScreen::onFirstFrame() {
   readBest();
   // A panel the hub has already shown stays; one hidden before its first frame (a restart

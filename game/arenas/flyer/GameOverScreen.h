@@ -39,6 +39,7 @@ class GameOverScreen : public engine::Component {
   std::int32_t currentScore = 0;
   std::int32_t bestScore = 0;
 
+  void onCreate() override;
   void onFirstFrame() override;
 
   void OnGameRestart();

@@ -201,6 +201,35 @@ TEST_F(PresentationTest, PanelHiddenBeforeItsFirstFrameStillShowsAtGameOver) {
   EXPECT_EQ(rt().store().getInt("Swoopy_BestScore"), 5);
 }
 
+TEST_F(PresentationTest, TwoPanelsOfOneSceneShowTheSameBest) {
+  // One panel per long side: the first to show writes the new best before the second shows.
+  rt().store().setInt("Swoopy_BestScore", 2);
+  loadScene("Hub", [](engine::Runtime& r) {
+    buildDisplays(r);
+    auto& second = r.createObject("GameOverPanel2");
+    auto& rect = second.add<engine::ui::RectTransform>();
+    auto& panel = second.add<wd::GameOverScreen>();
+    panel.rectTransform = &rect;
+    panel.currentScoreText = &r.createObject("CurrentScore", &second).add<engine::ui::Text>();
+    panel.bestScoreText = &r.createObject("BestScore", &second).add<engine::ui::Text>();
+    engine::Ref<wd::GameOverScreen> p(&panel);
+    auto& core = *r.find("Core")->get<wd::Core>();
+    core.ListenToGameRestart([p] { if (p) p->OnGameRestart(); });
+    core.ListenToGameOver([p] { if (p) p->OnGameOver(); });
+    core.ListenToGameScoreChange([p](int s) { if (p) p->OnScoreChanged(s); });
+  });
+  hub().RestartGame();  // before the panels' first frame
+  frames(2);
+  for (int k = 0; k < 3; ++k) hub().IncrementScore();
+  hub().GameOver();
+  frames(2);
+  for (const char* name : {"GameOverPanel", "GameOverPanel2"}) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(rt().find(name), nullptr);
+    EXPECT_EQ(rt().find(name)->findChild("BestScore")->get<engine::ui::Text>()->text, "NEW! -> 3 BEST");
+  }
+}
+
 // --- background, floating element, environment, frame rate, light -----------------------
 
 TEST_F(PresentationTest, LayersSlideFiveUnitsAndJumpBack) {
