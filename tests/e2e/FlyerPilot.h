@@ -33,12 +33,16 @@ class Pilot {
   void steer(const std::array<float, 8>& aim, const std::function<void(int)>& tap) {
     if (!players_ || !course_) return;
     // The walls ahead: x, depth and gap centre of every obstacle, once per frame.
+    // The obstacles hang unturned under the course: their placement from the course's once.
     walls_.clear();
+    const engine::Mat4 toWorld = course_->transform().localToWorld();
     for (const auto* lane : {&course_->instances1, &course_->instances2, &course_->instances3})
       for (const auto& ref : *lane)
-        if (const wd::Pipe* p = ref.get(); p && p->stoneWall)
-          walls_.push_back({p->transform().position().x, p->transform().position().z,
-                            p->stoneWall->transform().position().y});
+        if (const wd::Pipe* p = ref.get(); p && p->stoneWall) {
+          const engine::Vec3 local = p->transform().localPosition();
+          const engine::Vec4 at = toWorld * engine::Vec4(local + p->stoneWall->transform().localPosition(), 1.0f);
+          walls_.push_back({at.x, at.z, at.y});
+        }
     const auto& flyers = players_->getActivePlayerArray();
     for (int s = 1; s <= 8 && static_cast<size_t>(s) <= flyers.size(); ++s) {
       const engine::SceneObject* f = flyers[static_cast<size_t>(s - 1)].get();

@@ -67,6 +67,7 @@ void Bird::fly() {
     return;
   }
   useGravity = true;
+  worldGravity_ = engine::physicsWorld(runtime()).gravity();
 
   const auto* seat = CommonValues::player(playerNumber);
   if (!bDown && seat && seat->state != 0 && input().buttonDown(CommonValues::seatInput(playerNumber, kFlapColumn)))
@@ -93,8 +94,9 @@ void Bird::fly() {
 
 void Bird::onPhysicsStep() {
   if (!useGravity) return;
-  if (engine::RigidBody* body = rigidBody.get())
-    body->addForce(engine::physicsWorld(runtime()).gravity() * gravityMultiplier);
+  // The world's gravity as the frame's flight step read it (it looks the world up once per
+  // frame, not once per step).
+  if (engine::RigidBody* body = rigidBody.get()) body->addForce(worldGravity_ * gravityMultiplier);
 }
 
 void Bird::Move() {

@@ -93,6 +93,7 @@ class Bird : public engine::Component {
   void fly();
   bool bDown = false;
   bool bGone = false;  // its leaving is arranged
+  engine::Vec3 worldGravity_{0.0f, -9.81f, 0.0f};  // units/s², taken every frame in flight
 };
 
 }  // namespace Pellwick::ArcadeGame::WingDrift

@@ -23,24 +23,21 @@ void CourseColliderWindow::onFrame() {
     engine::setupError(*this, "no obstacle course (PipeManager)");
     return;
   }
-  std::erase_if(walls_, [](const Wall& w) { return !w.pipe; });
+  for (auto it = walls_.begin(); it != walls_.end();) it = it->second.pipe ? std::next(it) : walls_.erase(it);
   for (const auto* lane : {&course->instances1, &course->instances2, &course->instances3})
     for (const auto& ref : *lane) {
       wd::Pipe* pipe = ref.get();
       if (!pipe) continue;
-      auto it = std::find_if(walls_.begin(), walls_.end(), [&](const Wall& w) { return w.pipe.get() == pipe; });
-      if (it == walls_.end()) {
-        walls_.push_back({pipe, true});
-        it = walls_.end() - 1;
-      }
+      Wall& wall = walls_.try_emplace(pipe, Wall{pipe, true}).first->second;
       const float x = pipe->transform().position().x;
       const bool near = x >= minX && x <= maxX;
-      if (near != it->inWorld) place(*it, near);
+      if (near != wall.inWorld) place(wall, near);
     }
 }
 
 int CourseColliderWindow::wallsInWorld() const {
-  return static_cast<int>(std::count_if(walls_.begin(), walls_.end(), [](const Wall& w) {
+  return static_cast<int>(std::count_if(walls_.begin(), walls_.end(), [](const auto& e) {
+    const Wall& w = e.second;
     return w.pipe && w.inWorld && w.pipe->object().activeInHierarchy();
   }));
 }

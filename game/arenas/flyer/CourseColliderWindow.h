@@ -8,7 +8,7 @@
 // distance the course scrolls in a frame), so that a wall's colliders are back before it
 // can meet a flyer and no trigger is entered by a flyer at the moment it joins.
 
-#include <vector>
+#include <map>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -38,7 +38,8 @@ class CourseColliderWindow : public engine::Component {
     bool inWorld = true;  // a wall starts with its colliders on
   };
   void place(Wall& wall, bool inWorld);
-  std::vector<Wall> walls_;
+  /// By obstacle; an entry whose obstacle is gone is dropped before the address can return.
+  std::map<const Pellwick::ArcadeGame::WingDrift::Pipe*, Wall> walls_;
 };
 
 }  // namespace game::flyer
