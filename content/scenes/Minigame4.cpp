@@ -331,7 +331,8 @@ minigame::MinigamePanel panelTexts() {
       "Your flyer wears your colour.",
       "ACTION BUTTON flaps your wings.",
       "Fly through the gaps in the stone walls.",
-      "Walls and ground knock you out: faster and faster!",
+      "Walls and ground knock you out.",
+      "The walls come faster and faster.",
       "The last flyer in the air wins.",
   };
   p.german.title = "FLIEGER-ARENA";
@@ -339,7 +340,8 @@ minigame::MinigamePanel panelTexts() {
       "Dein Flieger trägt deine Farbe.",
       "AKTIONSTASTE: Flügelschlag.",
       "Flieg durch die Lücken der Steinmauern.",
-      "Mauern und Boden werfen dich raus: immer schneller!",
+      "Mauern und Boden werfen dich raus.",
+      "Die Mauern kommen immer schneller.",
       "Wer zuletzt noch fliegt, gewinnt.",
   };
   return p;
