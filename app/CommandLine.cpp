@@ -80,7 +80,7 @@ void define(Definition& d, Options& o) {
 
   const std::string window = "Game and window";
   text("--scene", o.scene, "NAME", "start in this scene", "a scene name")->group(window);
-  app.add_option("--window", d.window, "window size in pixels (default 1280x720)")
+  app.add_option("--window", d.window, "window size in pixels (default 1280x720; headless: the layout size, default 1920x1080)")
       ->type_name("WxH")
       ->group(window)
       ->check(valueCheck(p, "--window", "WIDTHxHEIGHT, for example 1280x720", [](const std::string& v) {
@@ -110,6 +110,10 @@ void define(Definition& d, Options& o) {
       ->check(valueCheck(p, "--rounds", "10, 20 or 30", [](const std::string& v) {
         return v == "10" || v == "20" || v == "30";
       }));
+  app.add_option("--stage", o.stage, "stage variant of the bomber and tank arenas, 0 … 3 (default 0)")
+      ->type_name("N")
+      ->group(window)
+      ->check(valueCheck(p, "--stage", "a whole number", wholeIn(-1000000, 1000000)));
 
   const std::string headless = "Headless runs (tests, tools, automation)";
   auto* headlessFlag = app.add_flag("--headless", o.headless, "no window, no sound device; frames of 1/60 s")->group(headless);
@@ -196,7 +200,10 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
                                  : "unexpected argument \"" + a + "\" (options start with --; see --help)";
     return false;
   }
-  if (!d.window.empty()) parseWindow(d.window, o.windowWidth, o.windowHeight);
+  if (!d.window.empty()) {
+    parseWindow(d.window, o.windowWidth, o.windowHeight);
+    o.windowGiven = true;
+  }
   if (!o.headless && o.screenshot.empty() && (!o.inputScript.empty() || o.controllers >= 0)) {
     error = "--input-script and --controllers need --headless or --screenshot";
     return false;

@@ -21,6 +21,7 @@ struct Options {
   // Window.
   int windowWidth = 1280;
   int windowHeight = 720;
+  bool windowGiven = false;  ///< --window was given (headless: the layout size, else 1920x1080)
   bool fullscreen = false;
   bool noKeyboard = false;
   std::string screenshot;
@@ -29,6 +30,7 @@ struct Options {
   std::string party;
   std::optional<int> difficulty;
   std::optional<int> rounds;
+  std::optional<int> stage;
   bool help = false;
   bool version = false;
 };

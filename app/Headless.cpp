@@ -99,7 +99,7 @@ int startGame(const Options& o, engine::Runtime& rt) {
   std::string error;
   content::PartySetup party{o.party, o.difficulty, o.rounds};
   if (party.party.empty() && o.scene.empty()) party.party = content::defaultParty(rt);
-  if (!content::applyParty(party, rt, error)) {
+  if (!content::applyParty(party, rt, error) || (o.stage && !content::applyStage(*o.stage, error))) {
     std::fprintf(stderr, "torva: %s\n", error.c_str());
     return 2;
   }
@@ -121,6 +121,9 @@ int runHeadless(const Options& o) {
     return 2;
   }
   engine::Runtime rt(std::move(ro));
+  // The UI lays out for --window as a window of that size would show it (default 1920x1080).
+  if (o.windowGiven)
+    rt.input().scripted()->setWindowSize({static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
   if (o.controllers > 0)
     for (int s = 1; s <= o.controllers; ++s) rt.input().scripted()->connect(s, "Scripted Pad");
   if (int code = startGame(o, rt)) return code;

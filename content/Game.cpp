@@ -4,16 +4,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/audio/SoundDump.h"
 #include "engine/headless/StateDump.h"
+#include "engine/ui/LayoutDump.h"
 #include "engine/ui/UiService.h"
 #include "game/state/CommonValues.h"
 
 namespace content {
-
-namespace {
-// Scenes that are not built yet show as an empty placeholder, so the scene table keeps
-// its build indices; the game wheel refuses to lead into them.
-void placeholder(engine::Runtime& rt) { build::buildPlaceholder(rt); }
-}  // namespace
 
 engine::SceneRegistry scenes() {
   engine::SceneRegistry r;
@@ -24,7 +19,7 @@ engine::SceneRegistry scenes() {
   r.add("4_GameMenu1", build::buildRoundsMenu);
   r.add("4_GameMenu2", build::buildGameWheel);
   r.add("5_Minigame1", build::buildMinigame1);
-  r.addPlaceholder("5_Minigame2", placeholder);
+  r.add("5_Minigame2", build::buildMinigame2);
   r.add("5_Minigame3", build::buildMinigame3);
   r.add("5_Minigame4", build::buildMinigame4);
   r.add("6_ScoreOverview", build::buildScoreOverview);
@@ -59,6 +54,7 @@ void install(engine::Runtime&) {
   // Every dump carries the shared game state under "state", field by field, and what plays.
   engine::addStateSection([](engine::Runtime&, nlohmann::json& state) { state.update(game::state::CommonValues::toJson()); });
   engine::addSoundStateSection();
+  engine::ui::addLayoutStateSection();  // "layout": every screen element's window quad and text
 }
 
 // applyParty (--party) lives in content/Party.cpp.

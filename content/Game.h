@@ -32,5 +32,8 @@ struct PartySetup {
 std::string defaultParty(engine::Runtime& runtime);
 /// Writes the party into the shared game state as the menus would; false with a message on bad values.
 bool applyParty(const PartySetup& setup, engine::Runtime& runtime, std::string& error);
+/// --stage: the stage variant iGameLevel of minigames 2 and 3 (0 … iMaxNumberOfGameLevel − 1),
+/// as the game wheel would draw it; false with a message on a bad value.
+bool applyStage(int stage, std::string& error);
 
 }  // namespace content

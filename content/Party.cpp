@@ -6,6 +6,7 @@
 //   --party team:1=1,2=1,3=2,4=2  seat=team in team mode (teams 1 … 4)
 //   --difficulty N                0 … 2 (default 0)
 //   --rounds 10|20|30             default 20
+//   --stage N                     stage variant of the bomber and tank arenas, 0 … 3 (default 0)
 
 #include <charconv>
 #include <set>
@@ -100,6 +101,15 @@ bool parseParty(const std::string& party, int& mode, std::vector<SeatChoice>& se
 }
 
 }  // namespace
+
+bool applyStage(int stage, std::string& error) {
+  if (stage < 0 || stage >= CommonValues::iMaxNumberOfGameLevel) {
+    error = "--stage " + std::to_string(stage) + ": expected 0 to " + std::to_string(CommonValues::iMaxNumberOfGameLevel - 1);
+    return false;
+  }
+  CommonValues::setGameLevel(stage);
+  return true;
+}
 
 bool applyParty(const PartySetup& setup, engine::Runtime&, std::string& error) {
   if (setup.party.empty()) {

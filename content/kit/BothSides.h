@@ -28,6 +28,11 @@ struct EveryoneText {
   engine::ui::Text& far;   ///< side 1
 };
 
+/// A text `name` at `place` that always shows what `source` shows (engine::ui::TextCopy):
+/// the far side's copy of a text the game writes to.
+engine::ui::Text& textCopy(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
+                           engine::ui::Text& source, const Place& place);
+
 /// The two copies of `text`, named names[0] (side 0, at `place`) and names[1] (side 1).
 EveryoneText textForEveryone(engine::Runtime& rt, engine::SceneObject& parent, const std::array<std::string, 2>& names,
                              const std::string& text, const TextStyle& style, const Place& place);

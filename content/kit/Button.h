@@ -7,7 +7,10 @@
 //   kit::eventSystem(rt).setSelected(&b);   // the menu controller starts on it
 //
 // The label is the child `style.labelName`; the tints multiply the plate's colour (the
-// menu input's focus shows as `highlightedTint`).
+// menu input's focus shows as `highlightedTint`). A button for everyone
+// (`forEveryone`) shows its label twice, in the lower half facing the bottom long side
+// and in the upper half turned for the top one; the second label, `labelName` + "2",
+// copies the first (engine::ui::TextCopy), so code changing the label changes both.
 
 #include <string>
 #include <type_traits>
@@ -29,6 +32,7 @@ struct ButtonStyle {
   engine::Vec4 normalTint{1.0f};
   engine::Vec4 highlightedTint{0.8f, 0.8f, 0.8f, 1.0f};
   bool interactable = true;
+  bool forEveryone = false;  ///< label readable from both long sides (labelPlace unused)
 };
 
 /// A new button `name` under `parent` labelled `label`.

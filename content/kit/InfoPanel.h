@@ -1,17 +1,20 @@
 #pragma once
 // The information panel in both languages: item 0 "InfoPanelEnglish", item 1
-// "InfoPanelGerman", each a plate with the children "Title", "Line1" … "LineN" and
-// "PressHint", built inactive (the scene's canvas controller shows the one of the
-// current language).
+// "InfoPanelGerman", each an opaque plate built inactive (the scene's canvas
+// controller shows the one of the current language). Everyone reads it: its lower half
+// faces the bottom long side with the children "Title", "Line1" … "LineN" and
+// "PressHint", its upper half the top side with the same texts turned, named with
+// "Far" after them ("TitleFar", "Line1Far", "PressHintFar").
 //
 //   controller.canvasObjectArray = kit::infoPanels(rt, canvas, texts, kit::kPressToStart);
 //
-// The panel faces seat 1 and fits a 4:3 window (1200 × 680 canvas units).
+// The panel fits a 4:3 window (kPanelSize canvas units); up to six lines fit each half.
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -20,6 +23,8 @@ class SceneObject;
 }  // namespace engine
 
 namespace content::kit {
+
+inline constexpr engine::Vec2 kPanelSize{1240.0f, 880.0f};
 
 /// One language of a panel.
 struct PanelText {

@@ -33,6 +33,11 @@ Place fill() {
 
 engine::ui::RectTransform& place(engine::SceneObject& obj, const Place& place) {
   auto& r = obj.add<engine::ui::RectTransform>();
+  setPlace(r, place);
+  return r;
+}
+
+void setPlace(engine::ui::RectTransform& r, const Place& place, float scale) {
   if (place.stretch) {
     r.stretch();
   } else {
@@ -40,8 +45,8 @@ engine::ui::RectTransform& place(engine::SceneObject& obj, const Place& place) {
     r.anchoredPosition = place.offset;
   }
   // An unturned element keeps the identity rotation its Transform starts with.
-  if (place.rotation != 0.0f) r.setRotation(place.rotation);
-  return r;
+  if (place.rotation != 0.0f || r.rotation() != 0.0f) r.setRotation(place.rotation);
+  if (scale != 1.0f || r.scale() != Vec2(1.0f)) r.setScale(Vec2(scale));
 }
 
 engine::SceneObject& element(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,

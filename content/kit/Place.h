@@ -49,6 +49,9 @@ Place fill();
 
 /// Puts a RectTransform for `place` on `obj` (an object built without one).
 engine::ui::RectTransform& place(engine::SceneObject& obj, const Place& place);
+/// Moves an element to `place`, grown by `scale` about its centre (layouts that change
+/// with the window's shape).
+void setPlace(engine::ui::RectTransform& rect, const Place& place, float scale = 1.0f);
 /// A new child `name` of `parent`, placed.
 engine::SceneObject& element(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
                              const Place& place);

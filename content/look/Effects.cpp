@@ -251,6 +251,24 @@ engine::ClipRef renderCatch() {
   return finish("catchSE", std::move(b), 0.75f);
 }
 
+// Footsteps of a small figure (a bomber): two soft thumps with a scuff per 0.5 s loop.
+engine::ClipRef renderFootsteps() {
+  Buffer b;
+  Instrument thump = voice(Wave::Noise, {0.002f, 0.07f, 0.0f, 0.03f}, 0.9f);
+  thump.lowPass = 700.0f;
+  Instrument scuff = voice(Wave::Noise, {0.004f, 0.05f, 0.0f, 0.02f}, 0.3f);
+  scuff.lowPass = 4000.0f;
+  scuff.highPass = 1200.0f;
+  for (double start : {0.0, 0.25}) {
+    note(b, thump, 40, 0.05, start);
+    note(b, scuff, 100, 0.04, start + 0.015);
+  }
+  padTo(b, 0.5);
+  b.resize(at(0.5));
+  synth::normalize(b, 0.8f);
+  return synth::bufferClip("Footsteps", std::move(b));
+}
+
 // The flyer arena's sounds.
 engine::ClipRef renderFlyerSound(FlyerSound sound) {
   Buffer b;

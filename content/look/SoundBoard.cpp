@@ -63,6 +63,11 @@ engine::ClipRef catchClip() {
   return clip;
 }
 
+engine::ClipRef footstepsClip() {
+  static const engine::ClipRef clip = detail::renderFootsteps();
+  return clip;
+}
+
 engine::ClipRef flyerClip(FlyerSound sound) {
   static const std::array<engine::ClipRef, 4> clips{
       detail::renderFlyerSound(FlyerSound::Flap), detail::renderFlyerSound(FlyerSound::DeathImpact),

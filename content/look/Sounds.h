@@ -50,6 +50,8 @@ const std::array<engine::ClipRef, kCueCount>& soundBoardClips();
 /// A bomb blast and a pick-up being caught (one-shots of the bomber arena).
 engine::ClipRef explosionClip();
 engine::ClipRef catchClip();
+/// A walking figure's footsteps, a seamless loop of 0.5 s.
+engine::ClipRef footstepsClip();
 
 /// The four sounds every flyer of the flyer arena carries.
 enum class FlyerSound {
@@ -70,6 +72,7 @@ namespace detail {
 engine::ClipRef renderMusic(Cue cue);
 engine::ClipRef renderEffect(Cue cue);
 engine::ClipRef renderCatch();
+engine::ClipRef renderFootsteps();
 engine::ClipRef renderFlyerSound(FlyerSound sound);
 }  // namespace detail
 

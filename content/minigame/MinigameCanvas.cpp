@@ -1,6 +1,7 @@
-// The shared minigame canvas. The display lies flat between the seats, so the two time
-// texts sit at the two long sides, each turned to face its side; the panel and the
-// countdown face the first seat.
+// The shared minigame canvas. The display lies flat between the seats, so what everyone
+// reads is there for both long sides: the two time texts in opposite corners, each
+// turned to face its side, the countdown twice (the far copy follows the near one), and
+// the information panel with a half for each side.
 
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/anim/AnimationGraph.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/CanvasGameController.h"
 #include "game/frame/CountdownController.h"
 
@@ -32,6 +34,7 @@ namespace ui = engine::ui;
 
 constexpr Vec4 kExitBarColour{0.95f, 0.30f, 0.22f, 1.0f};
 constexpr Vec4 kExitBarBackColour{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr float kCountdownScale = 0.6f;
 
 // Mask: "Covered" until "ClearMask", then fades out in 0.6 s and switches itself off.
 std::shared_ptr<const AnimationGraph> maskGraph() {
@@ -104,17 +107,23 @@ engine::SceneObject& buildMinigameCanvas(engine::Runtime& rt, int minigame, cons
   auto& mask = kit::mask(rt, canvas, "Mask", look::kMask);
   mask.object().add<engine::anim::AnimationController>(maskGraph());
 
-  // Remaining time at both long sides, each facing its side (seconds, whole numbers).
-  const auto time = kit::textForEveryone(rt, canvas, {"TimeText", "TimeText2"}, "200", {.size = 90},
-                                         kit::at({0.5f, 0.0f}, {0, 60}, {300, 110}));
+  // Remaining time in the bottom right and (turned) top left corners, clear of the seats
+  // at the middle of each edge (seconds, whole numbers).
+  const auto time = kit::textForEveryone(rt, canvas, {"TimeText", "TimeText2"}, "200", {.size = 72},
+                                         kit::at({1.0f, 0.0f}, {-140, 50}, {240, 84}));
 
-  // Countdown in the middle: its first text is set on creation.
+  // Countdown for both long sides: "Countdown" faces the bottom one, "Countdown2" (a copy)
+  // the top. Drawn at 0.6 of its font size (200 for its big texts), so that even "K.O.
+  // MATCH" stays clear of the seats' labels at the left and right edges.
   {
-    auto& countdown =
-        kit::text(rt, canvas, "Countdown", "", {.size = 200, .colour = look::kPanelTitle}, kit::centred({0, 0}, {1600, 260}))
-            .object();
+    auto& sides = kit::element(rt, canvas, "CountdownSides", kit::fill());
+    sides.get<ui::RectTransform>()->setScale(engine::Vec2(kCountdownScale));
+    auto& text =
+        kit::text(rt, sides, "Countdown", "", {.size = 200, .colour = look::kPanelTitle}, kit::centred({0, -180}, {1600, 260}));
+    auto& countdown = text.object();
     countdown.add<engine::anim::AnimationController>(countdownGraph());
     addCountdownController(countdown, minigame);
+    kit::textCopy(rt, sides, "Countdown2", text, kit::onLongSide(kit::centred({0, -180}, {1600, 260}), 1));
   }
 
   // Information panel, item 0 English, item 1 German.

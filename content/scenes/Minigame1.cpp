@@ -5,9 +5,9 @@
 // Geometry (world units, y up, the display lies in the x-z plane): seat s sits on the side
 // its viewing angle a looks from, at −(sin a, 0, cos a) from the centre, so that its stick
 // pushed forward moves its paddle towards the centre. Distances from the centre along the
-// seat's direction: serving point 7.5, paddle 11, wall centre 12.5 (inner face 12), damage
-// display 12.5 (on the wall), colour label 14.5 (seats 1 and 2: 5.6 to the
-// seat's right, clear of the time texts). Everything the ball watch needs lies inside ±14.
+// seat's direction: serve hint 4.4, serving point 7.5, paddle 11, wall centre 12.5 (inner
+// face 12), damage display 12.5 (on the wall, under the strike lamps' cap), colour label
+// 14.5. Everything the ball watch needs lies inside ±14.
 
 #include <cmath>
 #include <string>
@@ -19,6 +19,7 @@
 #include "content/kit/ColourSample.h"
 #include "content/kit/Menu.h"
 #include "content/kit/Place.h"
+#include "content/kit/Text.h"
 #include "content/kit/Seats.h"
 #include "content/look/Palette.h"
 #include "content/look/Sounds.h"
@@ -35,7 +36,10 @@
 #include "game/arenas/ball/PlayerHealth.h"
 #include "game/arenas/ball/PlayerManager.h"
 #include "game/arenas/ball/PlayerMovement.h"
+#include "game/arenas/ball/ServeHint.h"
+#include "game/arenas/ball/StrikeLights.h"
 #include "game/frame/GameManager.h"
+#include "game/state/CommonValues.h"
 
 namespace content::build {
 
@@ -55,7 +59,7 @@ constexpr float kPaddleSpawn = 11.0f;
 constexpr float kWallCentre = 12.5f;
 constexpr float kDisplayCentre = 12.5f;  // on top of the wall: the wall fills with red
 constexpr float kLabelRadius = 14.5f;
-constexpr float kLabelShift = 5.6f;   // seats 1 and 2: to the seat's right, clear of the time texts
+constexpr float kHintRadius = 4.4f;    // the serve hint, inside the serving seat's area
 constexpr float kFloorY = -0.55f;      // the balls (radius 0.55) roll on it with their centres at y = 0
 constexpr float kViewHalfHeight = 15.5f;  // orthographic camera: world units from the centre to the top edge
 
@@ -91,7 +95,9 @@ engine::TemplateRef paddleTemplate(int s) {
   });
 }
 
-/// Wall of seat s: its goal, in the seat's colour.
+/// Wall of seat s: its goal, in the seat's colour. On top, in its middle, a dark cap with
+/// three white lamps: the strikes the wall can still take (StrikeLights). The cap also
+/// hides the damage display's first 2.75 units, so an unhit wall shows no damage.
 engine::TemplateRef wallTemplate(int s) {
   return engine::makeTemplate("Wall" + std::to_string(s), [s](SceneObject& root) {
     root.add<engine::BoxCollider>(Vec3(10.0f, 1.2f, 1.0f)).setMaterial(bouncyMaterial(1.0f));
@@ -99,6 +105,18 @@ engine::TemplateRef wallTemplate(int s) {
     root.add<MeshRenderer>(Mesh::roundedBox({10.0f, 1.2f, 1.0f}, 0.15f),
                            glowing(Vec4(Vec3(c) * 0.75f, 1.0f), 0.15f, "Wall" + std::to_string(s)));
     root.add<game::ball::PlayerHealth>();
+    static const auto capMaterial = Material::create({0.05f, 0.05f, 0.07f, 1}, "LampCap");
+    static const auto lampMaterial = glowing({1.0f, 1.0f, 0.95f, 1}, 0.9f, "Lamp");
+    auto& cap = root.runtime().createObject("LampCap", &root);
+    cap.transform().setLocalPosition({0, 0.7f, 0});
+    cap.add<MeshRenderer>(Mesh::roundedBox({3.0f, 0.1f, 0.9f}, 0.04f), capMaterial).castShadows = false;
+    auto& lights = root.add<game::ball::StrikeLights>();
+    for (int k = 0; k < 3; ++k) {
+      auto& lamp = root.runtime().createObject("Lamp" + std::to_string(k + 1), &cap);
+      lamp.transform().setLocalPosition({0.9f * static_cast<float>(k - 1), 0.08f, 0});
+      lamp.add<MeshRenderer>(Mesh::cylinder(0.3f, 0.06f, 20), lampMaterial).castShadows = false;
+      lights.oLampArray.emplace_back(&lamp);
+    }
   });
 }
 
@@ -110,13 +128,14 @@ engine::TemplateRef closedWallTemplate() {
   });
 }
 
-/// Damage display of seat s: a glowing red strip along the top of the wall, 2.75 long, growing by
-/// 2.75 per strike.
+/// Damage display of seat s: a charred strip along the top of the wall, 2.75 long (hidden
+/// under the lamps' cap until the first strike), growing by 2.75 per strike; dark on
+/// every seat colour.
 engine::TemplateRef damageTemplate(int s) {
   return engine::makeTemplate("Health" + std::to_string(s), [](SceneObject& root) {
     root.transform().setLocalScale({2.75f, 0.1f, 1.0f});
-    auto m = glowing({0.95f, 0.12f, 0.08f, 1.0f}, 0.8f, "Damage");
-    root.add<MeshRenderer>(Mesh::box(Vec3(1.0f, 1.0f, 0.6f)), m).castShadows = false;
+    static const auto m = Material::create({0.07f, 0.06f, 0.06f, 1.0f}, "Damage");
+    root.add<MeshRenderer>(Mesh::box(Vec3(1.0f, 1.0f, 0.7f)), m).castShadows = false;
   });
 }
 
@@ -167,7 +186,8 @@ minigame::MinigamePanel panelTexts() {
   p.english.lines = {
       "Guard the wall in your colour: it is your goal.",
       "LEFT STICK moves your paddle, as seen from you.",
-      "Three balls in your wall and you are out.",
+      "A new ball waits at the serving paddle: push it off!",
+      "Three balls in your wall and you are out: see its lamps.",
       "Roll a ball over a pick-up for a surprise.",
       "The last player standing wins.",
   };
@@ -175,7 +195,8 @@ minigame::MinigamePanel panelTexts() {
   p.german.lines = {
       "Schütze die Wand in deiner Farbe: dein Tor.",
       "LINKER STICK bewegt deinen Schläger.",
-      "Drei Bälle in deiner Wand und du bist raus.",
+      "Ein neuer Ball wartet am Aufschläger: schieb ihn an!",
+      "Drei Bälle in deiner Wand und du bist raus: siehe Lampen.",
       "Rolle einen Ball über ein Extra: Überraschung!",
       "Wer zuletzt übrig bleibt, gewinnt.",
   };
@@ -239,6 +260,8 @@ void buildMinigame1(engine::Runtime& rt) {
 
   // Seats: movement areas, placements and colour samples, and the player manager.
   auto& seats = kit::screenCanvas(rt, "CanvasSeats");
+  const bool german = game::state::CommonValues::bGermanLanguage;
+  auto& serveHint = seats.add<game::ball::ServeHint>();
   auto& playerManagerObj = rt.createObject("PlayerManager");
   auto& pm = playerManagerObj.add<game::ball::PlayerManager>();
   for (int s = 1; s <= 8; ++s) {
@@ -266,10 +289,19 @@ void buildMinigame1(engine::Runtime& rt) {
       o.transform().setPositionAndRotation(kit::seatPoint(s, kDisplayCentre, 0.0f, 0.62f), kit::seatRotation(s));
       pm.oPlayerHealthSpawnPointArray.emplace_back(&o);
     }
-    // Colour sample: a chip in the seat's colour with its name, at the seat's edge, facing it.
+    // Label: a chip in the seat's colour with its name (its team's in team mode), at the
+    // seat's edge, facing it; hidden for a seat that sits out.
     {
-      const Vec2 at = kit::topDownCanvasPoint(kit::seatPoint(s, kLabelRadius, s <= 2 ? kLabelShift : 0.0f), kViewHalfHeight);
-      pm.oPlayerColorArray.emplace_back(&kit::colourSample(rt, seats, s, kit::centred(at, {250, 46}, kit::seatTurn(s))));
+      const Vec2 at = kit::topDownCanvasPoint(kit::seatPoint(s, kLabelRadius), kViewHalfHeight);
+      pm.oPlayerColorArray.emplace_back(&kit::seatLabel(rt, seats, s, kit::centred(at, {250, 46}, kit::seatTurn(s))));
+    }
+    // Serve hint in front of the seat, shown while a new ball waits for its paddle.
+    {
+      const Vec2 at = kit::topDownCanvasPoint(kit::seatPoint(s, kHintRadius), kViewHalfHeight);
+      auto& hint = kit::text(rt, seats, "ServeHint" + n, german ? "DEIN AUFSCHLAG!" : "YOUR SERVE!",
+                             {.size = 30, .colour = look::kGold}, kit::centred(at, {420, 40}, kit::seatTurn(s)));
+      hint.object().setActive(false);
+      serveHint.oHintArray.emplace_back(&hint.object());
     }
     pm.oPlayerArray.push_back(paddleTemplate(s));
     pm.oPlayerWallArray.push_back(wallTemplate(s));

@@ -135,14 +135,15 @@ void buildMinigame3(engine::Runtime& rt) {
                                            kit::seatRotation(s));
       pm.oPlayerSpawnPointArray.emplace_back(&p);
     }
-    // Colour sample: a chip in the seat's colour with its name, at the seat's edge, facing it.
+    // Label: a chip in the seat's colour with its name (its team's in team mode), at the seat's edge,
+    // facing it; hidden for a seat that sits out.
     {
       kit::Place at = kit::atSeat(s, kChipInset, kChipSize);
       if (s <= 2) {
         const float r = glm::radians(at.rotation);
         at.offset += Vec2(std::cos(r), std::sin(r)) * kChipShift;
       }
-      pm.oPlayerColorArray.emplace_back(&kit::colourSample(rt, seats, s, at));
+      pm.oPlayerColorArray.emplace_back(&kit::seatLabel(rt, seats, s, at));
     }
     pm.oPlayerArray.push_back(tank::tankTemplate(s, shell, explosion));
   }

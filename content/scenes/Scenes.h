@@ -16,6 +16,7 @@ void buildTeamMenu(engine::Runtime& rt);
 void buildRoundsMenu(engine::Runtime& rt);
 void buildGameWheel(engine::Runtime& rt);
 void buildMinigame1(engine::Runtime& rt);
+void buildMinigame2(engine::Runtime& rt);
 void buildMinigame3(engine::Runtime& rt);
 void buildMinigame4(engine::Runtime& rt);
 void buildScoreOverview(engine::Runtime& rt);

@@ -9,6 +9,8 @@
 #include "content/look/Palette.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/CanvasLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "game/score/ScoreManager.h"
 #include "game/score/TextShaking.h"
 #include "game/state/CommonValues.h"
@@ -41,17 +43,29 @@ engine::anim::GraphPtr entryGraph() {
 std::vector<engine::Ref<engine::SceneObject>> addSeatSpawnPoints(engine::Runtime& rt, engine::SceneObject& parent) {
   std::vector<engine::Ref<engine::SceneObject>> points;
   for (int s = 1; s <= kit::kSeats; ++s)
-    points.emplace_back(&kit::element(rt, parent, "ScoreSpawnPoint" + std::to_string(s), kit::atSeat(s, kEntryInset, {380, 136})));
+    points.emplace_back(&kit::element(rt, parent, "ScoreSpawnPoint" + std::to_string(s), kit::atSeat(s, kEntryInset, kEntrySize)));
   return points;
+}
+
+void layOutSeatRing(engine::SceneObject& canvas, const std::vector<engine::Ref<engine::SceneObject>>& points,
+                    const kit::SeatRingStyle& style, std::function<void(engine::Vec2, const kit::SeatRing&)> follow) {
+  auto& layout = canvas.add<engine::ui::CanvasLayout>();
+  layout.apply = [points, style, follow = std::move(follow)](engine::Vec2 size) {
+    const kit::SeatRing ring = kit::seatRing(size, style);
+    for (size_t i = 0; i < points.size() && i < ring.places.size(); ++i)
+      if (engine::SceneObject* p = points[i].get())
+        if (auto* r = p->get<engine::ui::RectTransform>()) kit::setPlace(*r, ring.places[i], ring.scale);
+    if (follow) follow(size, ring);
+  };
 }
 
 engine::TemplateRef scoreEntryTemplate(const std::string& name, bool animated) {
   return engine::makeTemplate(name, [animated](engine::SceneObject& root) {
     engine::Runtime& rt = root.runtime();
-    kit::place(root, kit::centred({0, 0}, {380, 136}));
-    kit::addPlate(root, {380, 136}, look::kPlate);
-    kit::text(rt, root, "PlayerText", "RANK: 0", {.size = 42}, kit::centred({0, 30}, {370, 56}));
-    kit::text(rt, root, "PlayerScore", "SCORE: 0", {.size = 42}, kit::centred({0, -30}, {370, 56}));
+    kit::place(root, kit::centred({0, 0}, kEntrySize));
+    kit::addPlate(root, kEntrySize, look::kPlate);
+    kit::text(rt, root, "PlayerText", "RANK: 0", {.size = 27}, kit::centred({0, 20}, {kEntrySize.x - 10, 38}));
+    kit::text(rt, root, "PlayerScore", "SCORE: 0", {.size = 27}, kit::centred({0, -20}, {kEntrySize.x - 10, 38}));
     if (animated) root.add<engine::anim::AnimationController>(entryGraph());
   });
 }

@@ -45,6 +45,8 @@ constexpr std::array<float, 3> kPodiumHeight{1.1f, 0.75f, 0.45f};
 // Figures aside stand on the floor in front of the stage, left to right.
 constexpr std::array<float, 5> kAsideX{-4.6f, -2.3f, 0.0f, 2.3f, 4.6f};
 constexpr float kAsideZ = -3.4f;
+// The closing panel in the middle of the screen (canvas units); the labels keep clear of it.
+constexpr engine::Vec2 kClosingPanelSize{1000.0f, 400.0f};
 
 // A figure: body (capsule, dressed by the VictoryManager) with a head and two arms in skin
 // and body colours. Origin at the feet.
@@ -107,25 +109,28 @@ engine::SceneObject& buildFirework(engine::Runtime& rt, int k, Vec3 at, Vec4 col
 // the bottom edge and (turned) the top edge of the display. Inactive until shown.
 engine::SceneObject& buildClosingPanel(engine::Runtime& rt, engine::SceneObject& canvas, bool german) {
   auto& panel = kit::element(rt, canvas, german ? "InfoPanelGerman" : "InfoPanelEnglish", kit::fill());
-  kit::plate(rt, panel, "Plate", kit::centred({0, 0}, {1180, 400}), {0.08f, 0.05f, 0.16f, 0.88f});
+  kit::plate(rt, panel, "Plate", kit::centred({0, 0}, kClosingPanelSize), {0.08f, 0.05f, 0.16f, 0.88f});
   const char* title = german ? "DANKE FÜRS SPIELEN!" : "THANK YOU FOR PLAYING!";
   const char* hint = german ? "Drückt eure Taste für das Hauptmenü" : "Press your button for the main menu";
   for (int side : kit::kLongSides) {
     const std::string n = std::to_string(side + 1);
     kit::text(rt, panel, "Title" + n, title, {.size = 64, .colour = look::kGold},
-              kit::onLongSide(kit::centred({0, -40}, {1140, 84}), side));
-    kit::text(rt, panel, "Hint" + n, hint, {.size = 36}, kit::onLongSide(kit::centred({0, -130}, {1140, 52}), side));
+              kit::onLongSide(kit::centred({0, -40}, {kClosingPanelSize.x - 40.0f, 84}), side));
+    kit::text(rt, panel, "Hint" + n, hint, {.size = 36},
+              kit::onLongSide(kit::centred({0, -130}, {kClosingPanelSize.x - 40.0f, 52}), side));
   }
   return panel;
 }
 
-// The screen canvas of the stage: the score labels at the seats and the closing panel.
+// The screen canvas of the stage: the score labels at the seats, laid out around the
+// closing panel from the window's shape, and the closing panel.
 void buildVictoryCanvas(engine::Runtime& rt, game::score::VictoryManager& vm) {
   auto& canvas = kit::screenCanvas(rt, "CanvasVictory");
   auto& scoreObj = rt.createObject("ScoreManager", &canvas);
   auto& sm = scoreObj.add<game::score::ScoreManager2>();
   sm.oPlayerScoreSpawnPointArray = layout::addSeatSpawnPoints(rt, canvas);
   sm.oPlayerScore.push_back(layout::scoreEntryTemplate("ScoreLabel", false));
+  layout::layOutSeatRing(canvas, sm.oPlayerScoreSpawnPointArray, {.size = layout::kEntrySize, .keepFree = kClosingPanelSize});
   // Item 0 English (hidden by the VictoryManager on its first frame), item 1 German.
   vm.CanvasObjectArray.emplace_back(&buildClosingPanel(rt, canvas, false));
   auto& germanPanel = buildClosingPanel(rt, canvas, true);

@@ -71,10 +71,22 @@ AnimationClip& AnimationClip::track(Track t) {
   return *this;
 }
 
-void AnimationClip::apply(SceneObject& root, float t) const {
-  for (const Track& tr : tracks) {
+void AnimationClip::apply(SceneObject& root, float t) const { applyTracks(root, t, nullptr); }
+
+void AnimationClip::apply(SceneObject& root, float t, std::vector<Ref<SceneObject>>& targets) const {
+  if (targets.size() != tracks.size()) targets.assign(tracks.size(), {});
+  applyTracks(root, t, &targets);
+}
+
+void AnimationClip::applyTracks(SceneObject& root, float t, std::vector<Ref<SceneObject>>* targets) const {
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    const Track& tr = tracks[i];
     if (tr.keys.empty()) continue;
-    SceneObject* target = tr.path.empty() ? &root : root.findChild(tr.path);
+    SceneObject* target = targets ? (*targets)[i].get() : nullptr;
+    if (!target) {
+      target = tr.path.empty() ? &root : root.findChild(tr.path);
+      if (targets) (*targets)[i] = target;
+    }
     if (!target) {
       log::warnOnce("anim.path." + root.name() + "/" + tr.path + "/" + name,
                     "animation clip \"" + name + "\" on \"" + root.name() + "\": no child \"" + tr.path + "\"");

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;
@@ -66,6 +67,15 @@ class AnimationClip {
   /// targets below `root`. A missing target or a target without the needed component
   /// is a set-up error: logged once with the object's name, that track skipped.
   void apply(SceneObject& root, float t) const;
+  /// The same, keeping each track's target in `targets` (one per track, found on first
+  /// use): a controller passes its own, so a playing state finds its children once rather
+  /// than on every frame.
+  void apply(SceneObject& root, float t, std::vector<Ref<SceneObject>>& targets) const;
+
+ private:
+  void applyTracks(SceneObject& root, float t, std::vector<Ref<SceneObject>>* targets) const;
+
+ public:
 };
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;

@@ -32,6 +32,7 @@ void AnimationController::setGraph(GraphPtr graph) {
     for (const Parameter& p : graph_->parameters()) values_.push_back(p.type == ParamType::Trigger ? 0.0f : p.defaultValue);
   current_ = -1;
   time_ = 0.0;
+  targets_.clear();
   pending_ = graph_ && !graph_->states().empty() ? graph_->entryState() : -1;
   pendingTime_ = 0.0;
 }
@@ -118,6 +119,7 @@ void AnimationController::enter(int state, double t) {
   if (old >= 0 && old != state) eachBehaviour(old, [&](StateBehaviour& b) { b.onStateExit(*this, object()); });
   current_ = state;
   time_ = t;
+  if (old != state) targets_.clear();
   if (old != state) eachBehaviour(state, [&](StateBehaviour& b) { b.onStateEnter(*this, object()); });
 }
 
@@ -149,7 +151,7 @@ void AnimationController::applyPose() {
   if (d <= 0.0) t = 0.0;
   else if (s.clip->loop) t = std::fmod(t, d);
   else t = std::min(t, d);
-  s.clip->apply(object(), static_cast<float>(t));
+  s.clip->apply(object(), static_cast<float>(t), targets_);
 }
 
 void AnimationController::advance(double dt) {

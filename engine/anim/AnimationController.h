@@ -27,6 +27,8 @@ namespace engine::anim {
 
 class AnimationController : public Component {
  public:
+  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
+  unsigned frameHooks() const override { return kNoFrameHooks; }
   AnimationController() = default;
   explicit AnimationController(GraphPtr graph) { setGraph(std::move(graph)); }
 
@@ -74,6 +76,7 @@ class AnimationController : public Component {
   double time_ = 0.0;
   int pending_ = -1;
   double pendingTime_ = 0.0;
+  std::vector<Ref<SceneObject>> targets_;  // the current state's track targets, found once
 };
 
 /// Sets `trigger` on the animation controller of `obj`; a missing controller is a set-up

@@ -52,6 +52,14 @@ class Component {
   /// Enabled, created and on an active object.
   bool isActiveAndEnabled() const;
 
+  /// The every-frame hooks the runtime calls on this component (FrameHooks bits), asked
+  /// once when it goes live. Parts of a scene that never act every frame (renderers,
+  /// colliders, bodies, lights, UI parts) opt out, so a scene of many blocks and walls
+  /// does not pay two empty calls per piece per frame. A class that overrides onFrame or
+  /// onPhysicsStep must say so here when a base of it opted out.
+  enum FrameHooks : unsigned { kNoFrameHooks = 0, kOnFrame = 1, kOnPhysicsStep = 2, kAllFrameHooks = 3 };
+  virtual unsigned frameHooks() const { return kAllFrameHooks; }
+
   virtual void onCreate() {}
   virtual void onFirstFrame() {}
   virtual void onFrame() {}

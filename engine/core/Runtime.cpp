@@ -270,12 +270,12 @@ void Runtime::frame(double dt) {
     time_.physicsTime += time_.physicsStep;
     ++time_.physicsStepCount;
     time_.inPhysicsStep = true;
-    forEachLive(&Component::onPhysicsStep, "onPhysicsStep");
+    forEachLive(livePhysicsStep_, &Component::onPhysicsStep, "onPhysicsStep");
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->physicsStep(*this, time_.physicsStep);
     time_.inPhysicsStep = false;
   }
 
-  forEachLive(&Component::onFrame, "onFrame");  // 4
+  forEachLive(liveFrame_, &Component::onFrame, "onFrame");  // 4
 
   runRoutines();  // 5
   runDelayedCalls();
@@ -314,17 +314,19 @@ void Runtime::runFirstFrames() {
       continue;
     }
     c->started_ = true;
-    live_.push_back(c);
+    const unsigned hooks = c->frameHooks();
+    if (hooks & Component::kOnFrame) liveFrame_.push_back(c);
+    if (hooks & Component::kOnPhysicsStep) livePhysicsStep_.push_back(c);
     guard(c->object_, "onFirstFrame", [&] { c->onFirstFrame(); });
   }
   waiting.insert(waiting.end(), pendingFirstFrame_.begin(), pendingFirstFrame_.end());
   pendingFirstFrame_ = std::move(waiting);
 }
 
-void Runtime::forEachLive(void (Component::*hook)(), const char* hookName) {
-  const size_t n = live_.size();
+void Runtime::forEachLive(const std::vector<Component*>& live, void (Component::*hook)(), const char* hookName) {
+  const size_t n = live.size();  // components going live during the pass wait for the next
   for (size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
+    Component* c = live[i];
     if (!c || !c->enabled_ || !c->object_->lastActiveInHierarchy_ || c->object_->dying_) continue;
     guard(c->object_, hookName, [&] { (c->*hook)(); });
   }
@@ -459,7 +461,8 @@ void Runtime::processRemovals(bool all) {
     }
     std::erase_if(sceneRoots_, [](SceneObject* o) { return o->dying_; });
     std::erase_if(keptRoots_, [](SceneObject* o) { return o->dying_; });
-    std::erase_if(live_, [&](Component* c) { return gone.count(c) != 0; });
+    for (auto* live : {&liveFrame_, &livePhysicsStep_})
+      std::erase_if(*live, [&](Component* c) { return gone.count(c) != 0; });
     std::erase_if(pendingFirstFrame_, [&](Component* c) { return gone.count(c) != 0; });
     for (auto& r : routines_)
       if (r.owner && gone.count(r.owner)) r.owner = nullptr;

@@ -171,7 +171,7 @@ class Runtime {
   void parentChanged(SceneObject& obj, const SceneObject& formerRoot);
   void setComponentActive(Component& c, bool active);
   void runFirstFrames();
-  void forEachLive(void (Component::*hook)(), const char* hookName);
+  void forEachLive(const std::vector<Component*>& live, void (Component::*hook)(), const char* hookName);
   void runRoutines();
   void resumeRoutine(RoutineSlot& slot);
   void runDelayedCalls();
@@ -191,7 +191,9 @@ class Runtime {
   std::vector<SceneObject*> keptRoots_;               // roots kept across loads
   std::vector<std::vector<SceneObject*>*> buildStack_;  // open scene / template builds
   std::vector<Component*> pendingFirstFrame_;
-  std::vector<Component*> live_;                      // started components, creation order
+  // Started components that take the hook (Component::frameHooks), creation order.
+  std::vector<Component*> liveFrame_;
+  std::vector<Component*> livePhysicsStep_;
   std::vector<SceneObject*> removals_;
   std::vector<RoutineSlot> routines_;
   std::vector<DelayedCall> calls_;

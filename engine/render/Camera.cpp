@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Runtime.h"
@@ -12,10 +14,15 @@ Mat4 Camera::view() const {
   return glm::lookAtLH(p, p + t.forward(), t.up());
 }
 
+float Camera::orthographicHalfHeight(float aspect) const {
+  if (aspect <= 0.0f) aspect = 16.0f / 9.0f;
+  return std::max(orthographicSize, orthographicMinHalfWidth / aspect);
+}
+
 Mat4 Camera::projection(float aspect) const {
   if (aspect <= 0.0f) aspect = 16.0f / 9.0f;
   if (orthographic) {
-    const float h = orthographicSize, w = h * aspect;
+    const float h = orthographicHalfHeight(aspect), w = h * aspect;
     return glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
   }
   return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);

@@ -10,11 +10,16 @@ namespace engine {
 
 class Camera : public Component {
  public:
+  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
+  unsigned frameHooks() const override { return kNoFrameHooks; }
   enum class Clear { Color, Sky };
 
   bool orthographic = false;
   float fieldOfView = 60.0f;      ///< perspective: vertical, degrees
   float orthographicSize = 5.0f;  ///< orthographic: half the view height, units
+  /// Orthographic: the least half width shown, units (0: none). A narrow window then
+  /// shows more height instead of cutting off the sides.
+  float orthographicMinHalfWidth = 0.0f;
   float nearClip = 0.1f;          ///< units
   float farClip = 500.0f;         ///< units
 
@@ -29,6 +34,9 @@ class Camera : public Component {
   Mat4 view() const;
   /// View to clip for a viewport of `aspect` = width / height.
   Mat4 projection(float aspect) const;
+  /// Orthographic: the half height shown in a viewport of `aspect` (orthographicSize, or
+  /// more when orthographicMinHalfWidth needs it).
+  float orthographicHalfHeight(float aspect) const;
   /// World point to window pixels (origin top left) and depth in units; z < 0 behind.
   Vec3 worldToScreenPoint(Vec3 world, Vec2 windowSize) const;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextCopy.h"
 
 namespace engine::ui {
 namespace {
@@ -45,6 +46,8 @@ void walk(const SceneObject& o, std::vector<DrawItem>& out) {
 }  // namespace
 
 std::vector<Canvas*> canvasesInDrawOrder(Runtime& rt, RenderMode mode) {
+  // Copies show what their sources show after everything that ran this frame.
+  syncTextCopies(rt);
   std::vector<Canvas*> out;
   for (Canvas* c : rt.findAllComponents<Canvas>())
     if (c->enabled() && c->renderMode == mode && c->isRootCanvas()) out.push_back(c);

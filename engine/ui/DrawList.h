@@ -45,6 +45,7 @@ struct DrawItem {
 };
 
 /// Root canvases of `mode`, back to front (sort order, then hierarchy order), active only.
+/// Syncs every TextCopy first, so what is drawn is this frame's final state.
 std::vector<Canvas*> canvasesInDrawOrder(Runtime& rt, RenderMode mode);
 std::vector<DrawItem> drawList(const Canvas& canvas);
 

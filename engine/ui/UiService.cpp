@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextCopy.h"
 
 namespace engine::ui {
 
@@ -34,6 +35,8 @@ void UiService::beginFrame(Runtime& rt) {
   for (Vec2 p : clicks)
     if (Button* b = buttonAt(rt, p)) b->click();
 }
+
+void UiService::animate(Runtime& rt, double) { syncTextCopies(rt); }
 
 bool clickObject(Runtime& rt, const std::string& name, std::string& why) {
   SceneObject* target = rt.find(name);

@@ -7,6 +7,7 @@
 // it on a screen-space canvas (rotated and scaled rectangles handled). Topmost means
 // drawn last: canvases by sort order then hierarchy order, elements by hierarchy order.
 // Buttons that are inactive or not interactable neither take nor block clicks.
+// At frame step 6 it syncs every TextCopy (the draw list syncs them again).
 
 #include <string>
 
@@ -27,6 +28,7 @@ class UiService : public Service {
   static UiService& of(Runtime& rt);
 
   void beginFrame(Runtime& rt) override;
+  void animate(Runtime& rt, double dt) override;
 
   /// The topmost clickable button under a window point, or null.
   static Button* buttonAt(Runtime& rt, Vec2 windowPoint);

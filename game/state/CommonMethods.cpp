@@ -221,7 +221,21 @@ bool CommonMethods::markKnockOutSeats() {
       if (sPlayer* p = CV::player(r[static_cast<size_t>(k)])) p->mode = 3;
     return true;
   }
-  return false;
+  // Four or more seats (teams) sharing the best score all rank 4 or worse, so no place
+  // 1 to 3 exists and the table is empty; a party must still end with a winner, so the
+  // seats of that shared best place play it out.
+  int best = 0;
+  for (int i = 0; i < seatCount(); ++i) {
+    const sPlayer& p = seatRecord(i);
+    const int rank = CV::GameMode() == 1 ? p.score_ranking : p.team_ranking;
+    if (isMember(p) && rank > 0 && (best == 0 || rank < best)) best = rank;
+  }
+  if (best <= 3) return false;  // a place 1 to 3 exists: decided above
+  for (int i = 0; i < seatCount(); ++i) {
+    sPlayer& p = seatRecord(i);
+    if (isMember(p) && (CV::GameMode() == 1 ? p.score_ranking : p.team_ranking) == best) p.mode = 3;
+  }
+  return true;
 }
 
 // --- arena geometry ---

@@ -49,7 +49,8 @@ class CommonMethods {
   static void setTeamRanking();
   static RankingTable countRankings();
   /// Gives mode 3 to the seats of the first shared place among places 3, 2, 1 (in that
-  /// order); true if it marked any.
+  /// order); when no place 1 to 3 exists at all (four or more share the best score), to
+  /// the seats of that best place. True if it marked any.
   static bool markKnockOutSeats();
 
   // --- arena geometry (x and z span the floor, y is up, degrees) ---

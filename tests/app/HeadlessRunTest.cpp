@@ -165,6 +165,22 @@ TEST(HeadlessRunTest, SameSeedAndScriptGiveByteIdenticalDumps) {
   fs::remove_all(dir);
 }
 
+TEST(HeadlessRunTest, StageChoosesTheArenaVariantAndOneOutOfRangeExitsWithTwo) {
+  const fs::path dir = tempDir();
+  app::Options o;
+  o.headless = true;
+  o.frames = 2;
+  o.scene = "5_Minigame2";
+  o.party = "single:1,2";
+  o.stage = 3;
+  o.dumpState = (dir / "stage.json").string();
+  ASSERT_EQ(app::runHeadless(o), 0);
+  EXPECT_NE(slurp(o.dumpState).find("\"iGameLevel\": 3"), std::string::npos);
+  o.stage = 4;  // variants 0 … 3
+  EXPECT_EQ(app::runHeadless(o), 2);
+  fs::remove_all(dir);
+}
+
 TEST(HeadlessRunTest, UnknownSceneAndBadScriptExitWithTwo) {
   app::Options o;
   o.headless = true;

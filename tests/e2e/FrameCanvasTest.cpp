@@ -61,7 +61,7 @@ TEST_F(FrameCanvasTest, TheTemplateCarriesEverythingTheFrameLooksUp) {
   EXPECT_FALSE(obj("InfoPanelGerman").activeSelf());
   EXPECT_EQ(text("InfoPanelEnglish/Title"), "TANKS");
   EXPECT_EQ(text("InfoPanelGerman/Line2"), "Der letzte Panzer gewinnt.");
-  EXPECT_EQ(text("Countdown"), "OK");
+  EXPECT_EQ(text("CountdownSides/Countdown"), "OK");
 
   // Seat 2 closes the panel; the mask clears, the countdown runs into play.
   pads().tap(2, InputControl::Button0);
@@ -69,7 +69,7 @@ TEST_F(FrameCanvasTest, TheTemplateCarriesEverythingTheFrameLooksUp) {
   EXPECT_FALSE(obj("InfoPanelEnglish").activeSelf());
   EXPECT_EQ(obj("Mask").get<engine::anim::AnimationController>()->currentStateName(), "Cleared");
   advance(2.0);
-  EXPECT_EQ(text("Countdown"), "LET'S");
+  EXPECT_EQ(text("CountdownSides/Countdown"), "LET'S");
   EXPECT_EQ(CommonValues::getGameState(), State::SET);
   advance(3.5);
   EXPECT_EQ(CommonValues::getGameState(), State::PLAY);

@@ -26,6 +26,7 @@
 #include "engine/ui/MenuInput.h"
 #include "engine/ui/UiService.h"
 #include "game/menus/SavedSettings.h"
+#include "game/state/CommonMethods.h"
 #include "game/state/CommonValues.h"
 #include "tests/testkit/TestRuntime.h"
 
@@ -103,8 +104,8 @@ class MenuPartyTest : public testkit::RuntimeTest {
     ASSERT_EQ(scene(), "4_GameMenu2");
   }
 
-  /// In the wheel: seat 3 stops it until it stands on the ball arena, then OK. The other
-  /// minigames are not built yet: a pick of them is refused and the wheel stays.
+  /// In the wheel: seat 3 stops it until it stands on the ball arena, then OK. A pick of a
+  /// minigame whose scene is not built yet is refused and the wheel stays.
   void pickBallArena() {
     for (int tries = 0; tries < 40 && scene() == "4_GameMenu2"; ++tries) {
       wait(0.05 * (tries % 7 + 1));
@@ -113,7 +114,8 @@ class MenuPartyTest : public testkit::RuntimeTest {
         ASSERT_TRUE(focusedIs("OkButton"));
         tap("P1_Button1");
       } else {
-        if (CommonValues::iGameIndex > 1) {
+        const int k = CommonValues::iGameIndex;
+        if (k > 1 && !rt().scenes().isBuilt(CommonValues::sceneName(game::state::scene::minigame(k)))) {
           click("OkButton");  // refused: not built
           EXPECT_EQ(scene(), "4_GameMenu2");
         }
@@ -123,9 +125,19 @@ class MenuPartyTest : public testkit::RuntimeTest {
     ASSERT_EQ(scene(), "5_Minigame1");
   }
 
-  /// Plays a minigame to its end with every party seat sweeping its stick.
+  /// Plays a minigame to its end with every party seat sweeping its stick. Sweeping sticks
+  /// rarely break a tie, so in a K.O. match every tied seat but the first is eliminated
+  /// once play starts, as a real match would end some time.
   void playRound() {
     for (double t = 0; t < 400 && scene() == "5_Minigame1"; t += 1.0 / 60.0) {
+      if (CommonValues::sCanvasSuddenDeathText == "K.O. MATCH" && CommonValues::getGameState() == game::state::State::PLAY) {
+        bool first = true;
+        for (int s = 1; s <= 8; ++s) {
+          if (CommonValues::player(s)->mode != 3 || CommonValues::player(s)->state != 1) continue;
+          if (!first) game::state::CommonMethods::recordPlayerDeath(s);
+          first = false;
+        }
+      }
       for (int s = 1; s <= 4; ++s) {
         const double phase = t * (0.6 + 0.13 * s) + s;
         pads().setAxis(s, InputControl::Horizontal, static_cast<float>(std::sin(phase)));
@@ -170,7 +182,7 @@ TEST_F(MenuPartyTest, ASingleModePartyFromNewGameToTheVictoryStage) {
   const int rounds = playParty();
   EXPECT_EQ(scene(), "0_MainMenu");
   EXPECT_GE(rounds, 10) << "ten rounds (and K.O. matches for ties at the top)";
-  EXPECT_EQ(std::count(road.begin(), road.end(), "7_VictoryStage"), 1);
+  EXPECT_EQ(std::count(road.begin(), road.end(), "7_VictoryStage"), 1) << ::testing::PrintToString(road);
   EXPECT_GE(std::count(road.begin(), road.end(), "6_ScoreOverview"), 9);
   EXPECT_GE(std::count(road.begin(), road.end(), "4_GameMenu2"), 10);
   wait(0.5);

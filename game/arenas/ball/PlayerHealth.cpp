@@ -1,5 +1,7 @@
 #include "game/arenas/ball/PlayerHealth.h"
 
+#include <cmath>
+
 #include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collision.h"
@@ -15,10 +17,11 @@ using game::state::CommonMethods;
 using game::state::CommonValues;
 using game::state::State;
 
-namespace {
-constexpr float kStrikeGrowth = 2.75f;   // damage display x per strike
-constexpr float kEliminatedAt = 10.0f;   // x scale at which the seat is out (the third strike)
-}  // namespace
+int PlayerHealth::strikesLeft() const {
+  const auto* seat = CommonValues::player(iPlayerIndex);
+  if (!seat || seat->state == 0 || oHealthVector.x >= kEliminatedAt) return 0;
+  return static_cast<int>(std::ceil((kEliminatedAt - oHealthVector.x) / kStrikeGrowth - 1e-4f));
+}
 
 void PlayerHealth::onCreate() {
   oPlayerManagerObj = engine::partnerObject(*this, "PlayerManager");

@@ -22,6 +22,9 @@ class PlayerManager;
 
 class PlayerHealth : public engine::Component {
  public:
+  static constexpr float kStrikeGrowth = 2.75f;  ///< damage display x per strike
+  static constexpr float kEliminatedAt = 10.0f;  ///< x scale at which the seat is out (the third strike)
+
   engine::Ref<engine::SceneObject> oPlayerManagerObj;
   engine::Ref<PlayerManager> oPlayerManagerComp;
   /// the seat's paddle, looked up on every contact
@@ -40,6 +43,9 @@ class PlayerHealth : public engine::Component {
 
   void TakeDamage();
   void Death();
+  /// Strikes the wall can still take before its seat is out (3 at the start); 0 once
+  /// the seat is out or not in play.
+  int strikesLeft() const;
 
  private:
   /// The spawned copy of seat's template in `templates`, or null.

@@ -9,8 +9,10 @@
 #include "content/kit/BothSides.h"
 #include "content/kit/InfoPanel.h"
 #include "content/kit/Place.h"
+#include "content/kit/SeatRing.h"
 #include "content/kit/Seats.h"
 #include "content/scenes/ScoreLayout.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/CommonValues.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -99,6 +101,37 @@ TEST_F(KitLayoutTest, TextForEveryoneMirrorsThroughTheCentreAtEveryShape) {
   }
 }
 
+TEST_F(KitLayoutTest, SeatRingKeepsEveryElementOnScreenApartAndClearOfTheMiddle) {
+  const kit::SeatRingStyle style{.size = {300, 96}, .gap = 24, .keepFree = {480, 560}, .room = 1.15f};
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    const Vec2 canvas(1080.0f * shape.window.x / shape.window.y, 1080.0f);
+    const kit::SeatRing ring = kit::seatRing(canvas, style);
+    EXPECT_GT(ring.scale, 0.9f);  // readable, not squeezed to the minimum
+    const std::array<Vec2, 4> middle{canvas / 2.0f + Vec2(-240, -280), canvas / 2.0f + Vec2(-240, 280),
+                                     canvas / 2.0f + Vec2(240, 280), canvas / 2.0f + Vec2(240, -280)};
+    for (int s = 1; s <= kit::kSeats; ++s) {
+      SCOPED_TRACE(s);
+      const kit::Place& p = ring.places[static_cast<size_t>(s - 1)];
+      EXPECT_NEAR(p.rotation, kit::seatTurn(s), 0.01f);
+      const auto q = kit::quadOf(p, canvas, ring.scale * style.room);
+      for (Vec2 c : q) {
+        EXPECT_GE(c.x, style.margin - 0.01f);
+        EXPECT_GE(c.y, style.margin - 0.01f);
+        EXPECT_LE(c.x, canvas.x - style.margin + 0.01f);
+        EXPECT_LE(c.y, canvas.y - style.margin + 0.01f);
+      }
+      EXPECT_FALSE(kit::quadsCloserThan(q, middle, style.gap));
+      for (int t = s + 1; t <= kit::kSeats; ++t)
+        EXPECT_FALSE(kit::quadsCloserThan(q, kit::quadOf(ring.places[static_cast<size_t>(t - 1)], canvas, ring.scale * style.room),
+                                          style.gap))
+            << t;
+    }
+  }
+  // Where nothing fits the elements shrink, never below the least scale.
+  EXPECT_EQ(kit::seatRing({400, 300}, style).scale, style.minScale);
+}
+
 TEST_F(KitLayoutTest, InfoPanelsHoldBothLanguagesInactiveAndFitEveryShape) {
   const kit::PanelTexts texts{{"TANKS", {"Drive.", "Shoot."}}, {"PANZER", {"Fahren.", "Schießen."}}};
   std::vector<engine::Ref<engine::SceneObject>> panels;
@@ -111,6 +144,16 @@ TEST_F(KitLayoutTest, InfoPanelsHoldBothLanguagesInactiveAndFitEveryShape) {
   EXPECT_EQ(textOf(1, "Line2"), "Schießen.");
   EXPECT_EQ(textOf(1, "PressHint"), kit::kPressToStart[1]);
   EXPECT_EQ(panels[0]->findChild("Line3"), nullptr);
+  // The upper half repeats every text for the top long side, turned half a turn.
+  EXPECT_EQ(textOf(1, "TitleFar"), "PANZER");
+  EXPECT_EQ(textOf(0, "Line2Far"), "Shoot.");
+  EXPECT_EQ(textOf(1, "PressHintFar"), kit::kPressToStart[1]);
+  const auto& nearTitle = *panels[0]->findChild("Title")->get<engine::ui::RectTransform>();
+  const auto& farTitle = *panels[0]->findChild("TitleFar")->get<engine::ui::RectTransform>();
+  EXPECT_NEAR(farTitle.rotation() - nearTitle.rotation(), 180.0f, 0.01f);
+  EXPECT_NEAR(farTitle.anchoredPosition.y, -nearTitle.anchoredPosition.y, 0.01f);
+  // Opaque: nothing drawn before it shows through.
+  EXPECT_EQ(panels[0]->get<engine::ui::Image>()->color.a, 1.0f);
   for (auto& p : panels) EXPECT_FALSE(p->activeSelf());
   panels[1]->setActive(true);
   for (const Shape& shape : kShapes) {

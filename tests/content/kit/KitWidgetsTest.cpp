@@ -86,6 +86,43 @@ TEST_F(KitWidgetsTest, ColourSampleCarriesTheSeatColourAndItsName) {
   EXPECT_EQ(chip->findChild("ColorText3")->get<engine::ui::Text>()->text, content::look::seatColourName(3, true));
 }
 
+TEST_F(KitWidgetsTest, ArenaSeatLabelsHideSeatsSittingOutAndShowTeamsInTeamMode) {
+  using game::state::CommonValues;
+  CommonValues::setGameMode(2);
+  CommonValues::player(2)->mode = 1;
+  CommonValues::player(2)->team = 4;
+  CommonValues::player(5)->mode = 0;  // not in the party
+  buildUi([](engine::Runtime& r, engine::SceneObject& canvas) {
+    for (int s : {2, 5}) kit::seatLabel(r, canvas, s, kit::centred({0, 0}, {250, 46}));
+  });
+  auto* seat2 = rt().find("PlayerColor2");
+  ASSERT_NE(seat2, nullptr);
+  // What the player manager reads stays the seat's own colour and name (first Image and
+  // Text on or below the sample); the cover over it shows the team.
+  EXPECT_EQ(seat2->getInChildren<engine::ui::Image>()->color, content::look::seatColour(2));
+  EXPECT_EQ(seat2->getInChildren<engine::ui::Text>()->text, content::look::seatColourName(2, false));
+  auto* cover = seat2->findChild("TeamCover2");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->get<engine::ui::Image>()->color, content::look::seatColour(4));
+  EXPECT_EQ(cover->findChild("TeamText2")->get<engine::ui::Text>()->text, "Team " + content::look::seatColourName(4, false));
+  // Seat 5 sits out: its sample is there for the player manager but not shown.
+  EXPECT_EQ(rt().find("PlayerColor5"), nullptr);
+}
+
+TEST_F(KitWidgetsTest, ButtonForEveryoneLabelsBothHalvesAndTheFarLabelFollows) {
+  engine::ui::Button* b = nullptr;
+  buildUi([&](engine::Runtime& r, engine::SceneObject& canvas) {
+    b = &kit::button(r, canvas, "Go", kit::centred({0, 0}, {400, 120}), "GO", {.forEveryone = true});
+  });
+  auto& near = *b->object().findChild("Text")->get<engine::ui::RectTransform>();
+  auto& far = *b->object().findChild("Text2")->get<engine::ui::RectTransform>();
+  EXPECT_LT(near.canvasCenter().y, far.canvasCenter().y);  // the near label in the lower half
+  EXPECT_NEAR(far.rotation() - near.rotation(), 180.0f, 0.01f);
+  b->object().findChild("Text")->get<engine::ui::Text>()->text = "WEITER";
+  frames(1);
+  EXPECT_EQ(b->object().findChild("Text2")->get<engine::ui::Text>()->text, "WEITER");
+}
+
 TEST_F(KitWidgetsTest, TopDownCanvasPointLiesOverItsWorldPointAtEveryShape) {
   constexpr float kHalfHeight = 15.5f;
   buildUi([](engine::Runtime& r, engine::SceneObject&) { kit::topDownCamera(r, 40.0f, kHalfHeight); });

@@ -223,3 +223,24 @@ TEST_F(AnimationTest, ControllersAdvanceAfterTheFrameHooksInCreationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimationTest, AChildRemovedAndBuiltAgainIsFoundAgain) {
+  auto g = std::make_shared<AnimationGraph>();
+  auto clip = std::make_shared<AnimationClip>("Grow", 1, true);
+  clip->scale("Child", {{0, {1, 1, 1}}, {1, {3, 3, 3}}});
+  g->addState("Grow", clip);
+  build(g);
+  auto* mask = rt().find("Mask");
+  frames(30);  // 0.5 s
+  EXPECT_NEAR(mask->findChild("Child")->transform().localScale().x, 2.0f, 1e-3f);
+  // The target the state keeps leaves; one built in its place under the same name is animated.
+  rt().remove(*mask->findChild("Child"));
+  frames(1);
+  auto& again = rt().createObject("Child", mask);
+  frames(15);
+  EXPECT_GT(again.transform().localScale().x, 2.0f);
+}
+
+}  // namespace

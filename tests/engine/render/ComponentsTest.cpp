@@ -90,6 +90,28 @@ TEST_F(RenderComponents, ActiveCameraPrefersTheMainCameraTag) {
   EXPECT_LT(first.worldToScreenPoint({0, 0, -20}, size).z, 0);
 }
 
+TEST_F(RenderComponents, OrthographicMinimumWidthShowsMoreHeightInNarrowWindows) {
+  auto& cam = object("Top").add<engine::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = 5.0f;
+  cam.orthographicMinHalfWidth = 8.8f;
+  cam.transform().setPosition({0, 0, -10});
+  struct Case {
+    engine::Vec2 window;
+    float halfHeight;
+  };
+  // 16:9 is wide enough already; 16:10 and 4:3 grow the height so that x = ±8.8 stays in view.
+  for (const Case& c : {Case{{1280, 720}, 5.0f}, Case{{1280, 800}, 8.8f / 1.6f}, Case{{1024, 768}, 8.8f * 0.75f}}) {
+    SCOPED_TRACE(c.window.x);
+    EXPECT_NEAR(cam.orthographicHalfHeight(c.window.x / c.window.y), c.halfHeight, 1e-4);
+    EXPECT_GE(cam.worldToScreenPoint({-8.8f, 0, 0}, c.window).x, -1e-2);
+    EXPECT_LE(cam.worldToScreenPoint({8.8f, 0, 0}, c.window).x, c.window.x + 1e-2);
+    EXPECT_NEAR(cam.worldToScreenPoint({0, c.halfHeight, 0}, c.window).y, 0.0f, 1e-2);
+  }
+  cam.orthographicMinHalfWidth = 0.0f;
+  EXPECT_FLOAT_EQ(cam.orthographicHalfHeight(0.75f), 5.0f);
+}
+
 TEST_F(RenderComponents, LightFalloffAndSpotCone) {
   auto& sun = object("Sun").add<engine::Light>(engine::Light::Type::Directional, Vec3(1), 2.0f);
   sun.transform().setEulerAngles({90, 0, 0});  // forward turns down

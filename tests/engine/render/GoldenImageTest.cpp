@@ -1,11 +1,7 @@
 // Golden images of tiny scenes at 320 × 180, drawn with Mesa's software renderer through
-// an offscreen EGL context (no display server needed).
-//
-// Tolerance: a pixel counts as different when one of its channels is off by more than
-// 3 (of 255); at most 0.5 % of the pixels may differ. That absorbs rounding changes
-// between Mesa builds but catches any wrong shape, colour, light or shadow. A failing
-// test writes <name>.actual.png and <name>.diff.png (differing pixels in red) next to
-// the test binary. TORVA_UPDATE_GOLDEN=1 rewrites the golden files instead.
+// an offscreen EGL context (no display server needed). Tolerance and updating: see
+// tests/testkit/GoldenImage.h; a failing test writes its actual and diff images next to
+// the test binary.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +27,7 @@
 #include "engine/ui/MenuInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/testkit/GoldenImage.h"
 #include "tests/testkit/TestRuntime.h"
 
 extern "C" const char* __lsan_default_suppressions() { return engine::kGlDriverLeakSuppressions; }
@@ -89,35 +86,7 @@ class GoldenImage : public testkit::RuntimeTest {
     frames(frameCount);
     const engine::detail::Image actual = render_->readPixels();
     ASSERT_EQ(actual.width, kWidth);
-    const std::filesystem::path golden = std::filesystem::path(TORVA_GOLDEN_DIR) / (name + ".png");
-    const std::filesystem::path outDir(TORVA_DIFF_DIR);
-    std::string error;
-    if (const char* u = std::getenv("TORVA_UPDATE_GOLDEN"); u && std::string(u) == "1") {
-      ASSERT_TRUE(engine::detail::writePng(golden, actual, error)) << error;
-      return;
-    }
-    engine::detail::Image expected;
-    ASSERT_TRUE(engine::detail::readImage(golden, expected, error)) << error << " (TORVA_UPDATE_GOLDEN=1 writes it)";
-    ASSERT_EQ(expected.width, actual.width);
-    ASSERT_EQ(expected.height, actual.height);
-    engine::detail::Image diff = actual;
-    int differing = 0;
-    for (size_t i = 0; i < actual.rgba.size(); i += 4) {
-      int worst = 0;
-      for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(actual.rgba[i + c]) - int(expected.rgba[i + c])));
-      const bool off = worst > 3;
-      differing += off;
-      const std::uint8_t grey = static_cast<std::uint8_t>(expected.rgba[i] / 4);
-      diff.rgba[i] = off ? 255 : grey;
-      diff.rgba[i + 1] = off ? 0 : grey;
-      diff.rgba[i + 2] = off ? 0 : grey;
-    }
-    const int allowed = kWidth * kHeight / 200;
-    if (differing > allowed) {
-      engine::detail::writePng(outDir / (name + ".actual.png"), actual, error);
-      engine::detail::writePng(outDir / (name + ".diff.png"), diff, error);
-    }
-    EXPECT_LE(differing, allowed) << name << ": " << differing << " pixels differ; see " << (outDir / (name + ".diff.png"));
+    testkit::expectMatchesGoldenImage(actual, TORVA_GOLDEN_DIR, TORVA_DIFF_DIR, name);
   }
 
   engine::RenderService* render_ = nullptr;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasLayout.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextCopy.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -140,6 +142,58 @@ TEST_F(LayoutTest, SliderClampsAndStretchesItsFill) {
   slider.wholeNumbers = true;
   slider.setValue(6.6f);
   EXPECT_EQ(slider.value(), 7.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutTest, TextCopyShowsWhatItsSourceShowsAfterAnimationsAndInTheDrawList) {
+  Text* source = nullptr;
+  Text* copy = nullptr;
+  buildUi([&](engine::Runtime& rt, engine::SceneObject& canvas) {
+    auto& a = element(rt, canvas, "Source", {500, 200}, {400, 100});
+    source = &a.add<Text>();
+    source->text = "OK";
+    source->fontSize = 200;
+    auto& b = element(rt, canvas, "Copy", {500, 800}, {400, 100});
+    b.get<RectTransform>()->setRotation(180.0f);
+    copy = &b.add<Text>();
+    b.add<TextCopy>().source = engine::Ref<Text>(*source);
+  });
+  frames(1);
+  EXPECT_EQ(copy->text, "OK");
+  EXPECT_EQ(copy->fontSize, 200);
+  // Written during the frame, faded and grown: the copy follows, keeping its own place.
+  source->text = "LET'S";
+  source->color = {1, 0.8f, 0.2f, 0.4f};
+  source->object().get<RectTransform>()->setScale({1.6f, 1.6f});
+  frames(1);
+  EXPECT_EQ(copy->text, "LET'S");
+  EXPECT_EQ(copy->color, source->color);
+  EXPECT_EQ(copy->object().get<RectTransform>()->scale(), Vec2(1.6f));
+  EXPECT_FLOAT_EQ(copy->object().get<RectTransform>()->rotation(), 180.0f);
+  // Between frames, what is drawn is still the source's latest.
+  source->text = "TORVA!";
+  canvasesInDrawOrder(rt(), RenderMode::ScreenSpace);
+  EXPECT_EQ(copy->text, "TORVA!");
+}
+
+TEST_F(LayoutTest, CanvasLayoutRunsOnTheFirstFrameAndWhenTheShapeChanges) {
+  std::vector<Vec2> applied;
+  buildUi([&](engine::Runtime&, engine::SceneObject& canvas) {
+    canvas.add<CanvasLayout>().apply = [&](Vec2 size) { applied.push_back(size); };
+  });
+  useWindow({1280, 720});
+  frames(2);
+  useWindow({1024, 768});
+  frames(2);
+  ASSERT_GE(applied.size(), 2u);
+  EXPECT_EQ(applied.front(), Vec2(1920, 1080));
+  EXPECT_NEAR(applied.back().x, 1440.0f, 0.01f);
+  EXPECT_NEAR(applied.back().y, 1080.0f, 0.01f);
+  // Same shape, no new layout: 1920 × 1080 and 1280 × 720 are one shape.
+  EXPECT_EQ(applied.size(), 2u);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "game/arenas/ball/BallMovement.h"
 #include "game/arenas/ball/ItemManager.h"
 #include "game/arenas/ball/PlayerHealth.h"
+#include "game/arenas/ball/ServeHint.h"
+#include "game/arenas/ball/StrikeLights.h"
 #include "game/arenas/ball/PlayerManager.h"
 #include "game/arenas/ball/PlayerMovement.h"
 #include "game/state/CommonMethods.h"

@@ -94,6 +94,36 @@ TEST_F(BallsTest, ServedAtRestFromTheLowestSeatInPlay) {
   EXPECT_EQ(CommonValues::NumberOfBalls(), 2);
 }
 
+TEST_F(BallsTest, TheServeHintShowsAtTheServingSeatWhileABallWaitsInPlay) {
+  party({3, 6});
+  loadScene("BallFixture", [](engine::Runtime& r) {
+    buildArena(r);
+    auto& hint = r.createObject("ServeHint").add<game::ball::ServeHint>();
+    for (int s = 1; s <= 8; ++s) hint.oHintArray.emplace_back(&r.createObject("Hint" + std::to_string(s)));
+  });
+  frames(1);
+  auto& hint = *rt().find("ServeHint")->get<game::ball::ServeHint>();
+  auto shown = [&] {
+    std::vector<int> seats;
+    for (size_t i = 0; i < hint.oHintArray.size(); ++i)
+      if (hint.oHintArray[i]->activeSelf()) seats.push_back(static_cast<int>(i) + 1);
+    return seats;
+  };
+  EXPECT_EQ(shown(), std::vector<int>{});  // not in play yet
+  CommonValues::setGameState(State::PLAY);
+  frames(1);
+  EXPECT_EQ(hint.servingSeat(), 3);
+  EXPECT_EQ(shown(), std::vector<int>{3});
+  // Seat 3 out: the waiting ball is now seat 6's to serve.
+  CommonMethods::recordPlayerDeath(3);
+  frames(1);
+  EXPECT_EQ(shown(), std::vector<int>{6});
+  // Kicked off: nothing waits, no hint.
+  launch(0, {0, 0, 0}, {0, 0, 10});
+  frames(2);
+  EXPECT_EQ(shown(), std::vector<int>{});
+}
+
 TEST_F(BallsTest, KickOffNeedsMoreThanThreeUnitsPerSecond) {
   for (float speed : {3.0f, 3.01f}) {
     SCOPED_TRACE(speed);

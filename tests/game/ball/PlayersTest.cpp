@@ -80,6 +80,32 @@ TEST_F(PlayersTest, StrikesGrowTheDisplayAndTheThirdEliminates) {
   EXPECT_EQ(CommonValues::iNumberOfDeaths, 1);
 }
 
+TEST_F(PlayersTest, StrikeLampsShowTheStrikesLeft) {
+  party({1, 2});
+  loadArena();
+  CommonValues::setGameState(State::PLAY);
+  SceneObject* wall = players().oActivePlayerWallArray[1].get();
+  ASSERT_NE(wall, nullptr);
+  auto& lights = wall->add<game::ball::StrikeLights>();
+  for (int k = 0; k < 3; ++k) lights.oLampArray.emplace_back(&rt().createObject("Lamp" + std::to_string(k), wall));
+  auto lit = [&] {
+    int n = 0;
+    for (auto& lamp : lights.oLampArray) n += lamp->activeSelf();
+    return n;
+  };
+  frames(1);
+  EXPECT_EQ(wall->get<PlayerHealth>()->strikesLeft(), 3);
+  EXPECT_EQ(lit(), 3);
+  for (int left : {2, 1, 0}) {
+    strike(2);
+    EXPECT_EQ(wall->get<PlayerHealth>()->strikesLeft(), left);
+    EXPECT_EQ(lit(), left);
+  }
+  // The lamps stay out once the seat is out.
+  strike(2);
+  EXPECT_EQ(lit(), 0);
+}
+
 TEST_F(PlayersTest, StrikesCountAfterTimeUpButNotOnceTheGameIsOver) {
   party({1, 2});
   loadArena();

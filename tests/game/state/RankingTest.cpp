@@ -31,6 +31,11 @@ TEST_F(RankingTest, SingleModeRanksAndKnockOutDecision) {
       {{5, 5, 9, 1, 5}, {4, 4, 1, 5, 4}, {}},
       {{4, 6, 6, 2, 6}, {4, 3, 3, 5, 3}, {2, 3, 5}},
       {{6, 6, 4, 2}, {2, 2, 3, 4}, {1, 2}},
+      // Four or more share the best score: no place 1 to 3 exists, yet the party needs a
+      // winner, so the seats of that best place play it out.
+      {{7, 7, 7, 7}, {4, 4, 4, 4}, {1, 2, 3, 4}},
+      {{10, 10, 10, 10, 10, 10, 10, 10}, {8, 8, 8, 8, 8, 8, 8, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
+      {{9, 9, 9, 9, 3}, {4, 4, 4, 4, 5}, {1, 2, 3, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.scores));
@@ -87,6 +92,8 @@ TEST_F(RankingTest, TeamModeDecidesByDistinctTeams) {
       // Teams 2 and 3 tied behind team 1 share place 3.
       {"tie for second", {1, 2, 3, 3}, {9, 4, 4, 0}, {2, 3, 4}},
       {"all different", {1, 2, 3, 4}, {4, 3, 2, 1}, {}},
+      // Four teams tied: all at place 4, no place 1 to 3; every seat plays it out.
+      {"four teams tied", {1, 2, 3, 4, 1}, {6, 6, 6, 6}, {1, 2, 3, 4, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
