@@ -297,4 +297,55 @@ Made footsteps(Buffer& b) {
 
 engine::ClipRef renderFootsteps() { return deferred(&footsteps); }
 
+// The flyer arena's sounds.
+Made flap(Buffer& b) {
+  // A soft whoosh of feathers: filtered noise swelling and falling in 0.12 s.
+  Instrument air = voice(Wave::Noise, {0.03f, 0.09f, 0.0f, 0.02f}, 0.7f);
+  air.lowPass = 2200.0f;
+  air.highPass = 400.0f;
+  note(b, air, 112, 0.12, 0.0);
+  return finish("Flap", 0.55f);
+}
+
+Made deathImpact(Buffer& b) {
+  // Knocked out: a cartoon "bonk" bending down, with a little wobble.
+  Instrument bonk = voice(Wave::Triangle, {0.002f, 0.3f, 0.0f, 0.05f}, 0.9f);
+  bonk.sweepSemitones = -17.0f;
+  bonk.sweepTime = 0.3f;
+  bonk.vibratoRate = 18.0f;
+  bonk.vibratoDepth = 0.6f;
+  note(b, bonk, 76, 0.3, 0.0);
+  return finish("DeathImpact", 0.8f);
+}
+
+Made impact(Buffer& b) {
+  // The body against stone: a short dull thud with grit.
+  Instrument thud = voice(Wave::Sine, {0.001f, 0.09f, 0.0f, 0.02f}, 1.0f);
+  thud.sweepSemitones = -9.0f;
+  thud.sweepTime = 0.08f;
+  note(b, thud, 45, 0.09, 0.0);
+  Instrument grit = voice(Wave::Noise, {0.0005f, 0.05f, 0.0f, 0.02f}, 0.35f);
+  grit.lowPass = 3000.0f;
+  note(b, grit, 120, 0.05, 0.0);
+  return finish("Impact", 0.75f);
+}
+
+Made score(Buffer& b) {
+  // Through a gap: a bright two-note ping.
+  const Instrument ping = voice(Wave::Square, {0.002f, 0.08f, 0.2f, 0.06f}, 0.45f, 0.25f);
+  note(b, ping, 84, 0.05, 0.0, 0.7f);  // C6
+  note(b, ping, 91, 0.08, 0.055);      // G6
+  return finish("Score", 0.6f);
+}
+
+engine::ClipRef renderFlyerSound(FlyerSound sound) {
+  switch (sound) {
+    case FlyerSound::Flap: return deferred(&flap);
+    case FlyerSound::DeathImpact: return deferred(&deathImpact);
+    case FlyerSound::Impact: return deferred(&impact);
+    case FlyerSound::Score: return deferred(&score);
+  }
+  return nullptr;
+}
+
 }  // namespace content::look::detail

@@ -55,6 +55,15 @@ engine::ClipRef catchClip();
 /// A walking figure's footsteps, a seamless loop of 0.5 s.
 engine::ClipRef footstepsClip();
 
+/// The four sounds every flyer of the flyer arena carries.
+enum class FlyerSound {
+  Flap,         // a wing beat
+  DeathImpact,  // the crash that knocks a flyer out
+  Impact,       // the knock of the flyer against stone or ground
+  Score,        // a gap passed
+};
+engine::ClipRef flyerClip(FlyerSound sound);
+
 /// Builds the root object "AudioManager": its 21 sound sources in cue order, then the
 /// sound board. Every scene that needs the board calls this; a copy in a reloaded scene
 /// leaves on creation and the first board carries on.
@@ -66,6 +75,7 @@ engine::ClipRef renderMusic(Cue cue);
 engine::ClipRef renderEffect(Cue cue);
 engine::ClipRef renderCatch();
 engine::ClipRef renderFootsteps();
+engine::ClipRef renderFlyerSound(FlyerSound sound);
 }  // namespace detail
 
 }  // namespace content::look

@@ -65,6 +65,10 @@ class Runtime {
   // Services.
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  /// Frames per second a windowed run paces itself to (0 or less: as fast as vsync allows);
+  /// headless runs keep their fixed frame step. It stays set across scene loads.
+  int targetFrameRate() const { return time_.targetFrameRate; }
+  void setTargetFrameRate(int framesPerSecond) { time_.targetFrameRate = framesPerSecond; }
   Input& input() { return input_; }
   Random& random() { return random_; }
   SettingsStore& store() { return *store_; }
