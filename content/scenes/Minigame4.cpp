@@ -474,16 +474,16 @@ void buildMinigame4(engine::Runtime& rt) {
   }
   for (int t = 1; t <= 4; ++t) pm.oPlayerMaterialArray.push_back(lit(look::seatColour(t), "Team" + std::to_string(t), 0.12f));
 
-  // The flock's count, for both long sides: a label at the top edge left of its middle
-  // (clear of the time in the corner and of the seat chips; the far copy sits mirrored at
-  // the bottom) and a game-over panel with the best count, kept between runs, sliding in
+  // The flock's count, for both long sides: a label at the bottom edge right of its middle
+  // facing the near side (clear of the time in the corner and of the seat chips; the far
+  // side's copy sits mirrored at the top, turned to it) and a game-over panel with the best count, kept between runs, sliding in
   // from the seat's edge.
   auto& hud = kit::screenCanvas(rt, "CanvasFlock", 1);
   std::vector<wd::ScoreText*> labels;
   std::vector<wd::GameOverScreen*> panels;
   for (int side : kit::kLongSides) {
     const std::string n = side == 0 ? "" : "2";
-    auto& corner = kit::element(rt, hud, "Flock" + n, kit::onLongSide(kit::at({0.5f, 1}, {-240, -95}, {600, 170}), side));
+    auto& corner = kit::element(rt, hud, "Flock" + n, kit::onLongSide(kit::at({0.5f, 0}, {240, 95}, {600, 170}), side));
     auto& label = kit::text(rt, corner, "ScoreLabel", "0", {.size = 64, .colour = look::kGold},
                             kit::centred({0, 25}, {600, 100}));
     kit::text(rt, corner, "ScoreCaption", german ? "REIHEN" : "ROWS", {.size = 30}, kit::centred({0, -50}, {600, 44}));
