@@ -1,5 +1,5 @@
 // The ball arena headless with eight seats and three balls in play: simulated seconds per
-// wall-clock second. Goal: at least 1000× on one core.
+// wall-clock second. Goal: at least 5000× on one core.
 
 #include <benchmark/benchmark.h>
 

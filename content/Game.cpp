@@ -10,12 +10,6 @@
 
 namespace content {
 
-namespace {
-// Scenes that are not built yet show as an empty placeholder, so the scene table keeps
-// its build indices; the game wheel refuses to lead into them.
-void placeholder(engine::Runtime& rt) { build::buildPlaceholder(rt); }
-}  // namespace
-
 engine::SceneRegistry scenes() {
   engine::SceneRegistry r;
   r.add("0_MainMenu", build::buildMainMenu);
@@ -27,7 +21,7 @@ engine::SceneRegistry scenes() {
   r.add("5_Minigame1", build::buildMinigame1);
   r.add("5_Minigame2", build::buildMinigame2);
   r.add("5_Minigame3", build::buildMinigame3);
-  r.addPlaceholder("5_Minigame4", placeholder);
+  r.add("5_Minigame4", build::buildMinigame4);
   r.add("6_ScoreOverview", build::buildScoreOverview);
   r.add("7_VictoryStage", build::buildVictoryStage);
   r.add("Demo", build::buildDemo);

@@ -1,5 +1,6 @@
 // The sound effects of the board and the firework layers: short, clear, synthesised.
 
+#include <algorithm>
 #include <vector>
 
 #include "content/look/Sounds.h"
@@ -15,7 +16,39 @@ using engine::synth::kSampleRate;
 using engine::synth::Wave;
 namespace synth = engine::synth;
 
-using Buffer = std::vector<float>;
+/// What a recipe makes: the mixed samples, or in a dry run only how many there are (so a
+/// clip's length is known before, and without, rendering it).
+class Buffer {
+ public:
+  explicit Buffer(bool dry) : dry_(dry) {}
+  /// Adds `note` samples from sample `from`; a dry run only counts them.
+  void add(const Instrument& i, double frequency, double held, size_t from, float gain) {
+    if (dry_) count_ = std::max(count_, from + synth::noteLength(i, held));
+    else synth::mixInto(samples, synth::renderNote(i, frequency, held), from, gain);
+  }
+  void padTo(size_t n) {
+    if (dry_) count_ = std::max(count_, n);
+    else if (samples.size() < n) samples.resize(n, 0.0f);
+  }
+  /// Drops what lies past sample `n` (a loop whose last note would ring over its start).
+  void cutTo(size_t n) {
+    if (dry_) count_ = std::min(count_, n);
+    else if (samples.size() > n) samples.resize(n);
+  }
+  size_t size() const { return dry_ ? count_ : samples.size(); }
+  std::vector<float> samples;
+
+ private:
+  bool dry_;
+  size_t count_ = 0;
+};
+
+/// A recipe's clip name and the peak its mix is normalised to.
+struct Made {
+  const char* name;
+  float peak;
+};
+using Recipe = Made (*)(Buffer&);
 
 Instrument voice(Wave wave, Envelope env, float volume, float duty = 0.5f) {
   Instrument i;
@@ -30,32 +63,37 @@ size_t at(double seconds) { return static_cast<size_t>(seconds * kSampleRate); }
 
 /// Adds one note of `midi` held `held` s at `start` s.
 void note(Buffer& out, const Instrument& i, double midi, double held, double start, float gain = 1.0f) {
-  synth::mixInto(out, synth::renderNote(i, synth::noteFrequency(midi), held), at(start), gain);
+  out.add(i, synth::noteFrequency(midi), held, at(start), gain);
 }
 
 /// Pads the buffer with silence to `seconds` (a clip's length is part of its timing).
-void padTo(Buffer& out, double seconds) {
-  if (out.size() < at(seconds)) out.resize(at(seconds), 0.0f);
-}
+void padTo(Buffer& out, double seconds) { out.padTo(at(seconds)); }
 
-engine::ClipRef finish(const char* name, Buffer b, float peak = 0.85f) {
-  synth::normalize(b, peak);
-  synth::fade(b, 0.0, 0.004);
-  return synth::bufferClip(name, std::move(b));
+Made finish(const char* name, float peak = 0.85f) { return {name, peak}; }
+
+/// The clip of `recipe`: its length from a dry run now, its samples rendered on first read.
+engine::ClipRef deferred(Recipe recipe) {
+  Buffer dry(true);
+  const Made made = recipe(dry);
+  return engine::makeDeferredClip(made.name, dry.size(), [recipe] {
+    Buffer b(false);
+    const Made m = recipe(b);
+    synth::normalize(b.samples, m.peak);
+    synth::fade(b.samples, 0.0, 0.004);
+    return std::move(b.samples);
+  }, kSampleRate, 1);
 }
 
 // An information panel slides in: a quick rising three-note chime.
-engine::ClipRef infoAppear() {
-  Buffer b;
+Made infoAppear(Buffer& b) {
   const Instrument chime = voice(Wave::Triangle, {0.002f, 0.18f, 0.25f, 0.12f}, 0.8f);
   const double notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6
   for (int k = 0; k < 4; ++k) note(b, chime, notes[k], 0.06, 0.05 * k, k == 3 ? 1.0f : 0.7f);
-  return finish("GameInfoApear", std::move(b));
+  return finish("GameInfoApear");
 }
 
 // A panel goes away: a soft falling swoosh.
-engine::ClipRef infoDisappear() {
-  Buffer b;
+Made infoDisappear(Buffer& b) {
   Instrument sweep = voice(Wave::Sine, {0.005f, 0.2f, 0.0f, 0.04f}, 0.8f);
   sweep.sweepSemitones = -14.0f;
   sweep.sweepTime = 0.2f;
@@ -64,12 +102,11 @@ engine::ClipRef infoDisappear() {
   air.lowPass = 3000.0f;
   air.highPass = 500.0f;
   note(b, air, 120, 0.15, 0.0);
-  return finish("GameInfoDisapear", std::move(b), 0.7f);
+  return finish("GameInfoDisapear", 0.7f);
 }
 
 // Play begins: a bright rising arpeggio that lands on a held chord.
-engine::ClipRef gameStart() {
-  Buffer b;
+Made gameStart(Buffer& b) {
   const Instrument lead = voice(Wave::Square, {0.003f, 0.1f, 0.6f, 0.25f}, 0.5f, 0.25f);
   const double run[] = {67, 72, 76, 79};  // G4 C5 E5 G5
   for (int k = 0; k < 4; ++k) note(b, lead, run[k], 0.05, 0.06 * k, 0.7f);
@@ -82,42 +119,38 @@ engine::ClipRef gameStart() {
   kick.sweepSemitones = -24.0f;
   kick.sweepTime = 0.08f;
   note(b, kick, 50, 0.2, 0.24, 0.8f);
-  return finish("GameStart", std::move(b));
+  return finish("GameStart");
 }
 
 // The wheel moves one step: a short wooden tick.
-engine::ClipRef wheelStep() {
-  Buffer b;
+Made wheelStep(Buffer& b) {
   Instrument tick = voice(Wave::Square, {0.0005f, 0.025f, 0.0f, 0.01f}, 0.7f, 0.3f);
   tick.lowPass = 4000.0f;
   note(b, tick, 86, 0.025, 0.0);  // D6
-  return finish("SpinningWheel", std::move(b), 0.6f);
+  return finish("SpinningWheel", 0.6f);
 }
 
 // The wheel stops: a clear two-tone ding.
-engine::ClipRef wheelStop() {
-  Buffer b;
+Made wheelStop(Buffer& b) {
   const Instrument ding = voice(Wave::Triangle, {0.001f, 0.6f, 0.0f, 0.1f}, 0.9f);
   note(b, ding, 81, 0.6, 0.0);          // A5
   note(b, ding, 88, 0.6, 0.0, 0.5f);    // E6
   note(b, ding, 93, 0.5, 0.08, 0.35f);  // A6
-  return finish("SpinningWheelStop", std::move(b));
+  return finish("SpinningWheelStop");
 }
 
 // A ball-arena player is hurt: a short buzzing drop.
-engine::ClipRef hurt() {
-  Buffer b;
+Made hurt(Buffer& b) {
   Instrument buzz = voice(Wave::Square, {0.002f, 0.16f, 0.0f, 0.03f}, 0.6f, 0.5f);
   buzz.sweepSemitones = -10.0f;
   buzz.sweepTime = 0.16f;
   buzz.lowPass = 2500.0f;
   note(b, buzz, 64, 0.16, 0.0);
-  return finish("Damage1", std::move(b), 0.75f);
+  return finish("Damage1", 0.75f);
 }
 
 // A ball-arena player dies: a sad falling phrase ending in a long slide down.
-engine::ClipRef die() {
-  Buffer b;
+Made die(Buffer& b) {
   Instrument tone = voice(Wave::Square, {0.004f, 0.1f, 0.55f, 0.08f}, 0.5f, 0.5f);
   tone.lowPass = 2200.0f;  // soft edges: a lament, not a buzzer
   const double phrase[] = {67, 63, 60};  // G4 Eb4 C4
@@ -128,12 +161,11 @@ engine::ClipRef die() {
   slide.envelope = {0.004f, 0.0f, 1.0f, 0.15f};
   note(b, slide, 55, 0.55, 0.54);  // G3 sliding to G2
   padTo(b, 1.3);
-  return finish("GameOver1", std::move(b), 0.7f);
+  return finish("GameOver1", 0.7f);
 }
 
 // A hit: a dull thump with a click on top.
-engine::ClipRef hit() {
-  Buffer b;
+Made hit(Buffer& b) {
   Instrument thump = voice(Wave::Sine, {0.001f, 0.12f, 0.0f, 0.02f}, 1.0f);
   thump.sweepSemitones = -12.0f;
   thump.sweepTime = 0.1f;
@@ -141,12 +173,11 @@ engine::ClipRef hit() {
   Instrument click = voice(Wave::Noise, {0.0005f, 0.02f, 0.0f, 0.01f}, 0.4f);
   click.highPass = 2000.0f;
   note(b, click, 124, 0.02, 0.0);
-  return finish("Hit1", std::move(b), 0.8f);
+  return finish("Hit1", 0.8f);
 }
 
 // A bomb is placed: a hollow plonk and a short fizz of the fuse.
-engine::ClipRef setBomb() {
-  Buffer b;
+Made setBomb(Buffer& b) {
   Instrument plonk = voice(Wave::Sine, {0.001f, 0.14f, 0.0f, 0.03f}, 1.0f);
   plonk.sweepSemitones = -7.0f;
   plonk.sweepTime = 0.1f;
@@ -154,12 +185,11 @@ engine::ClipRef setBomb() {
   Instrument fizz = voice(Wave::Noise, {0.02f, 0.2f, 0.0f, 0.05f}, 0.25f);
   fizz.highPass = 5000.0f;
   note(b, fizz, 127, 0.22, 0.05);
-  return finish("SetBomb2", std::move(b), 0.75f);
+  return finish("SetBomb2", 0.75f);
 }
 
 // A bomb goes off: a noise burst falling into a low rumble, and a deep boom.
-engine::ClipRef explosion() {
-  Buffer b;
+Made explosion(Buffer& b) {
   Instrument blast = voice(Wave::Noise, {0.002f, 0.9f, 0.0f, 0.1f}, 0.9f);
   blast.lowPass = 1400.0f;
   blast.sweepSemitones = -36.0f;  // the noise darkens as it dies
@@ -169,12 +199,11 @@ engine::ClipRef explosion() {
   boom.sweepSemitones = -19.0f;
   boom.sweepTime = 0.5f;
   note(b, boom, 45, 0.6, 0.0);  // A2 falling to about 30 Hz
-  return finish("ExplosionBomb2", std::move(b), 0.9f);
+  return finish("ExplosionBomb2", 0.9f);
 }
 
 // Fireworks, first layer: a rising whistle, then the burst. Loops every 2.2 s.
-engine::ClipRef firework1() {
-  Buffer b;
+Made firework1(Buffer& b) {
   Instrument whistle = voice(Wave::Sine, {0.05f, 0.0f, 1.0f, 0.05f}, 0.35f);
   whistle.sweepSemitones = 19.0f;
   whistle.sweepTime = 0.8f;
@@ -187,12 +216,11 @@ engine::ClipRef firework1() {
   burst.sweepTime = 0.7f;
   note(b, burst, 122, 0.7, 0.85);
   padTo(b, 2.2);
-  return finish("Firework1", std::move(b));
+  return finish("Firework1");
 }
 
 // Fireworks, second layer: the crackle of sparks. Loops every 1.7 s.
-engine::ClipRef firework2() {
-  Buffer b;
+Made firework2(Buffer& b) {
   Instrument spark = voice(Wave::Noise, {0.0005f, 0.015f, 0.0f, 0.01f}, 0.8f);
   spark.highPass = 3000.0f;
   synth::NoiseGen when(0x5eed2u);
@@ -202,12 +230,11 @@ engine::ClipRef firework2() {
     note(b, spark, 118 + 8 * (0.5 + 0.5 * when.next()), 0.015, t, level);
   }
   padTo(b, 1.7);
-  return finish("Firework2", std::move(b), 0.7f);
+  return finish("Firework2", 0.7f);
 }
 
 // Fireworks, third layer: two far booms. Loops every 3.1 s.
-engine::ClipRef firework3() {
-  Buffer b;
+Made firework3(Buffer& b) {
   Instrument far = voice(Wave::Noise, {0.01f, 0.9f, 0.0f, 0.2f}, 0.8f);
   far.lowPass = 500.0f;
   Instrument body = voice(Wave::Sine, {0.01f, 0.7f, 0.0f, 0.2f}, 1.0f);
@@ -218,42 +245,42 @@ engine::ClipRef firework3() {
     note(b, body, 40, 0.7, t, t < 1.0 ? 1.0f : 0.7f);
   }
   padTo(b, 3.1);
-  return finish("Firework3", std::move(b), 0.75f);
+  return finish("Firework3", 0.75f);
+}
+
+// A pick-up is caught: a quick bright upward run.
+Made catchRun(Buffer& b) {
+  const Instrument blip = voice(Wave::Square, {0.002f, 0.06f, 0.3f, 0.05f}, 0.5f, 0.125f);
+  const double run[] = {76, 79, 83, 88};  // E5 G5 B5 E6
+  for (int k = 0; k < 4; ++k) note(b, blip, run[k], 0.045, 0.045 * k);
+  return finish("catchSE", 0.75f);
 }
 
 }  // namespace
 
 engine::ClipRef renderEffect(Cue cue) {
   switch (cue) {
-    case Cue::GameInfoDisapear: return infoDisappear();
-    case Cue::GameOver1: return die();
-    case Cue::Damage1: return hurt();
-    case Cue::Hit1: return hit();
-    case Cue::SetBomb2: return setBomb();
-    case Cue::ExplosionBomb2: return explosion();
-    case Cue::GameStart: return gameStart();
-    case Cue::GameInfoApear: return infoAppear();
-    case Cue::SpinningWheel: return wheelStep();
-    case Cue::SpinningWheelStop: return wheelStop();
-    case Cue::Firework1: return firework1();
-    case Cue::Firework2: return firework2();
-    case Cue::Firework3: return firework3();
+    case Cue::GameInfoDisapear: return deferred(&infoDisappear);
+    case Cue::GameOver1: return deferred(&die);
+    case Cue::Damage1: return deferred(&hurt);
+    case Cue::Hit1: return deferred(&hit);
+    case Cue::SetBomb2: return deferred(&setBomb);
+    case Cue::ExplosionBomb2: return deferred(&explosion);
+    case Cue::GameStart: return deferred(&gameStart);
+    case Cue::GameInfoApear: return deferred(&infoAppear);
+    case Cue::SpinningWheel: return deferred(&wheelStep);
+    case Cue::SpinningWheelStop: return deferred(&wheelStop);
+    case Cue::Firework1: return deferred(&firework1);
+    case Cue::Firework2: return deferred(&firework2);
+    case Cue::Firework3: return deferred(&firework3);
     default: return nullptr;
   }
 }
 
-// A pick-up is caught: a quick bright upward run.
-engine::ClipRef renderCatch() {
-  Buffer b;
-  const Instrument blip = voice(Wave::Square, {0.002f, 0.06f, 0.3f, 0.05f}, 0.5f, 0.125f);
-  const double run[] = {76, 79, 83, 88};  // E5 G5 B5 E6
-  for (int k = 0; k < 4; ++k) note(b, blip, run[k], 0.045, 0.045 * k);
-  return finish("catchSE", std::move(b), 0.75f);
-}
+engine::ClipRef renderCatch() { return deferred(&catchRun); }
 
 // Footsteps of a small figure (a bomber): two soft thumps with a scuff per 0.5 s loop.
-engine::ClipRef renderFootsteps() {
-  Buffer b;
+Made footsteps(Buffer& b) {
   Instrument thump = voice(Wave::Noise, {0.002f, 0.07f, 0.0f, 0.03f}, 0.9f);
   thump.lowPass = 700.0f;
   Instrument scuff = voice(Wave::Noise, {0.004f, 0.05f, 0.0f, 0.02f}, 0.3f);
@@ -264,9 +291,61 @@ engine::ClipRef renderFootsteps() {
     note(b, scuff, 100, 0.04, start + 0.015);
   }
   padTo(b, 0.5);
-  b.resize(at(0.5));
-  synth::normalize(b, 0.8f);
-  return synth::bufferClip("Footsteps", std::move(b));
+  b.cutTo(at(0.5));
+  return finish("Footsteps", 0.8f);
+}
+
+engine::ClipRef renderFootsteps() { return deferred(&footsteps); }
+
+// The flyer arena's sounds.
+Made flap(Buffer& b) {
+  // A soft whoosh of feathers: filtered noise swelling and falling in 0.12 s.
+  Instrument air = voice(Wave::Noise, {0.03f, 0.09f, 0.0f, 0.02f}, 0.7f);
+  air.lowPass = 2200.0f;
+  air.highPass = 400.0f;
+  note(b, air, 112, 0.12, 0.0);
+  return finish("Flap", 0.55f);
+}
+
+Made deathImpact(Buffer& b) {
+  // Knocked out: a cartoon "bonk" bending down, with a little wobble.
+  Instrument bonk = voice(Wave::Triangle, {0.002f, 0.3f, 0.0f, 0.05f}, 0.9f);
+  bonk.sweepSemitones = -17.0f;
+  bonk.sweepTime = 0.3f;
+  bonk.vibratoRate = 18.0f;
+  bonk.vibratoDepth = 0.6f;
+  note(b, bonk, 76, 0.3, 0.0);
+  return finish("DeathImpact", 0.8f);
+}
+
+Made impact(Buffer& b) {
+  // The body against stone: a short dull thud with grit.
+  Instrument thud = voice(Wave::Sine, {0.001f, 0.09f, 0.0f, 0.02f}, 1.0f);
+  thud.sweepSemitones = -9.0f;
+  thud.sweepTime = 0.08f;
+  note(b, thud, 45, 0.09, 0.0);
+  Instrument grit = voice(Wave::Noise, {0.0005f, 0.05f, 0.0f, 0.02f}, 0.35f);
+  grit.lowPass = 3000.0f;
+  note(b, grit, 120, 0.05, 0.0);
+  return finish("Impact", 0.75f);
+}
+
+Made score(Buffer& b) {
+  // Through a gap: a bright two-note ping.
+  const Instrument ping = voice(Wave::Square, {0.002f, 0.08f, 0.2f, 0.06f}, 0.45f, 0.25f);
+  note(b, ping, 84, 0.05, 0.0, 0.7f);  // C6
+  note(b, ping, 91, 0.08, 0.055);      // G6
+  return finish("Score", 0.6f);
+}
+
+engine::ClipRef renderFlyerSound(FlyerSound sound) {
+  switch (sound) {
+    case FlyerSound::Flap: return deferred(&flap);
+    case FlyerSound::DeathImpact: return deferred(&deathImpact);
+    case FlyerSound::Impact: return deferred(&impact);
+    case FlyerSound::Score: return deferred(&score);
+  }
+  return nullptr;
 }
 
 }  // namespace content::look::detail

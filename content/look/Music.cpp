@@ -362,14 +362,14 @@ Song victory() {
 
 engine::ClipRef renderMusic(Cue cue) {
   switch (cue) {
-    case Cue::GameMenuMusic: return engine::synth::renderLoop(mainMenu());
-    case Cue::GameMenuMusic2: return engine::synth::renderLoop(wheelMenu());
-    case Cue::GameMusic1: return engine::synth::renderLoop(ballArena());
-    case Cue::GameMusic2: return engine::synth::renderLoop(bomberArena());
-    case Cue::GameMusic2Christmas: return engine::synth::renderLoop(bomberChristmas());
-    case Cue::GameMusic3: return engine::synth::renderLoop(tankArena());
-    case Cue::GameMusic4: return engine::synth::renderLoop(flyerArena());
-    case Cue::VictoryMusic: return engine::synth::renderLoop(victory());
+    case Cue::GameMenuMusic: return engine::synth::deferLoop(mainMenu());
+    case Cue::GameMenuMusic2: return engine::synth::deferLoop(wheelMenu());
+    case Cue::GameMusic1: return engine::synth::deferLoop(ballArena());
+    case Cue::GameMusic2: return engine::synth::deferLoop(bomberArena());
+    case Cue::GameMusic2Christmas: return engine::synth::deferLoop(bomberChristmas());
+    case Cue::GameMusic3: return engine::synth::deferLoop(tankArena());
+    case Cue::GameMusic4: return engine::synth::deferLoop(flyerArena());
+    case Cue::VictoryMusic: return engine::synth::deferLoop(victory());
     default: return nullptr;
   }
 }

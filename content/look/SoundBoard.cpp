@@ -68,6 +68,14 @@ engine::ClipRef footstepsClip() {
   return clip;
 }
 
+engine::ClipRef flyerClip(FlyerSound sound) {
+  static const std::array<engine::ClipRef, 4> clips{
+      detail::renderFlyerSound(FlyerSound::Flap), detail::renderFlyerSound(FlyerSound::DeathImpact),
+      detail::renderFlyerSound(FlyerSound::Impact), detail::renderFlyerSound(FlyerSound::Score)};
+  const auto k = static_cast<size_t>(sound);
+  return k < clips.size() ? clips[k] : nullptr;
+}
+
 engine::SceneObject& buildAudioManager(engine::Runtime& rt) {
   // The sound board: 21 flat (2D) sources, attached in cue order, then the board itself.
   auto& board = rt.createObject("AudioManager");

@@ -2,8 +2,10 @@
 // Every clip of the sound board, synthesised in code, and the "AudioManager" object
 // that carries them.
 //
-// Clips are rendered once per run, on first use, and shared from then on, so a scene
-// load that builds another "AudioManager" object renders nothing.
+// Clips are made once per run and shared from then on, so a scene load that builds
+// another "AudioManager" object makes nothing. A clip's length is known from its recipe
+// at once; its samples are synthesised only when a sound device first plays it (a run
+// without a device never synthesises anything).
 
 #include <array>
 
@@ -42,7 +44,7 @@ enum class Cue {
 };
 inline constexpr int kCueCount = 21;
 
-/// The clip of `cue`, rendered on first use.
+/// The clip of `cue`, made on first use (samples deferred, see above).
 engine::ClipRef cueClip(Cue cue);
 /// Every cue's clip in board order.
 const std::array<engine::ClipRef, kCueCount>& soundBoardClips();
@@ -53,17 +55,27 @@ engine::ClipRef catchClip();
 /// A walking figure's footsteps, a seamless loop of 0.5 s.
 engine::ClipRef footstepsClip();
 
+/// The four sounds every flyer of the flyer arena carries.
+enum class FlyerSound {
+  Flap,         // a wing beat
+  DeathImpact,  // the crash that knocks a flyer out
+  Impact,       // the knock of the flyer against stone or ground
+  Score,        // a gap passed
+};
+engine::ClipRef flyerClip(FlyerSound sound);
+
 /// Builds the root object "AudioManager": its 21 sound sources in cue order, then the
 /// sound board. Every scene that needs the board calls this; a copy in a reloaded scene
 /// leaves on creation and the first board carries on.
 engine::SceneObject& buildAudioManager(engine::Runtime& rt);
 
 namespace detail {
-// Recipes (Music.cpp, Effects.cpp); each renders a fresh clip.
+// Recipes (Music.cpp, Effects.cpp); each makes a fresh deferred clip.
 engine::ClipRef renderMusic(Cue cue);
 engine::ClipRef renderEffect(Cue cue);
 engine::ClipRef renderCatch();
 engine::ClipRef renderFootsteps();
+engine::ClipRef renderFlyerSound(FlyerSound sound);
 }  // namespace detail
 
 }  // namespace content::look

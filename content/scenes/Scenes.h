@@ -18,6 +18,7 @@ void buildGameWheel(engine::Runtime& rt);
 void buildMinigame1(engine::Runtime& rt);
 void buildMinigame2(engine::Runtime& rt);
 void buildMinigame3(engine::Runtime& rt);
+void buildMinigame4(engine::Runtime& rt);
 void buildScoreOverview(engine::Runtime& rt);
 void buildVictoryStage(engine::Runtime& rt);
 

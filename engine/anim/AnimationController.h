@@ -27,8 +27,6 @@ namespace engine::anim {
 
 class AnimationController : public Component {
  public:
-  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   AnimationController() = default;
   explicit AnimationController(GraphPtr graph) { setGraph(std::move(graph)); }
 

@@ -88,12 +88,16 @@ unsigned AudioDevice::bufferFor(const ClipRef& clip) {
   ALuint id = 0;
   alGenBuffers(1, &id);
   std::vector<std::int16_t> pcm(clip->frames() * static_cast<std::size_t>(clip->channels));
+  const std::vector<float>& samples = clip->samples.get();
   for (std::size_t i = 0; i < pcm.size(); ++i)
-    pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(clip->samples[i], -1.0f, 1.0f) * 32767.0f));
+    pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
   const ALenum format = clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
   alBufferData(id, format, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip->sampleRate);
   if (alGetError() != AL_NO_ERROR) log::warnOnce("audio.buffer:" + clip->name, "cannot upload sound clip \"" + clip->name + "\"");
   buffers_[clip.get()] = Buffer{id, clip};
+  // OpenAL keeps its own 16-bit copy: a synthesised clip's float samples (the bulk of a
+  // music loop's memory) are freed; they would be rendered again only for a new upload.
+  clip->samples.dropRendered();
   return id;
 }
 
@@ -115,6 +119,12 @@ void AudioDevice::sync(const std::vector<Voice>& voices) {
   for (auto& [key, s] : sources_) s.seen = false;
   for (const Voice& v : voices) {
     if (!v.clip || v.clip->channels < 1 || v.clip->channels > 2 || v.clip->frames() == 0) continue;
+    // A clip heard for the first time is synthesised on a worker thread, never in the
+    // frame; its voice starts once it is ready, at the model's play position then.
+    if (!v.clip->samples.ready() && buffers_.find(v.clip.get()) == buffers_.end()) {
+      v.clip->samples.prepareInBackground();
+      continue;
+    }
     auto [it, fresh] = sources_.try_emplace(v.key);
     Source& s = it->second;
     s.seen = true;

@@ -19,8 +19,6 @@ namespace engine {
 
 class SoundSource : public Component {
  public:
-  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   SoundSource() = default;
   explicit SoundSource(ClipRef clip, float volume = 1.0f, bool loop = false, bool playOnAwake = false);
 

@@ -121,6 +121,8 @@ struct Instrument {
   std::uint32_t seed = 1;
 };
 
+/// Samples renderNote makes for a note held `held` seconds, release tail included.
+std::size_t noteLength(const Instrument& instrument, double held, int sampleRate = kSampleRate);
 /// Renders one note of `frequency` Hz held for `held` seconds, release tail included.
 std::vector<float> renderNote(const Instrument& instrument, double frequency, double held,
                               int sampleRate = kSampleRate);
@@ -195,6 +197,9 @@ struct Song {
 /// The loop of `song` as a clip that repeats seamlessly: notes ringing past the
 /// loop end wrap round to its start, exactly as they would on the next pass.
 ClipRef renderLoop(const Song& song, int sampleRate = kSampleRate);
+/// The same loop as a deferred clip: its length is known at once, the samples are
+/// rendered on first read (see ClipSamples).
+ClipRef deferLoop(Song song, int sampleRate = kSampleRate);
 /// The song once from step 0 to its end, with the last notes' tails.
 ClipRef renderSong(const Song& song, int sampleRate = kSampleRate);
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -35,6 +36,10 @@ struct Collision;
 struct Template;
 struct Time;
 
+/// The per-frame hooks a component type may have; the runtime calls each hook only on
+/// the components whose type overrides it (see hookMaskOf).
+enum ComponentHook : std::uint8_t { kFrameHook = 1, kPhysicsStepHook = 2 };
+
 class Component {
  public:
   Component() = default;
@@ -51,14 +56,6 @@ class Component {
   void setEnabled(bool enabled);
   /// Enabled, created and on an active object.
   bool isActiveAndEnabled() const;
-
-  /// The every-frame hooks the runtime calls on this component (FrameHooks bits), asked
-  /// once when it goes live. Parts of a scene that never act every frame (renderers,
-  /// colliders, bodies, lights, UI parts) opt out, so a scene of many blocks and walls
-  /// does not pay two empty calls per piece per frame. A class that overrides onFrame or
-  /// onPhysicsStep must say so here when a base of it opted out.
-  enum FrameHooks : unsigned { kNoFrameHooks = 0, kOnFrame = 1, kOnPhysicsStep = 2, kAllFrameHooks = 3 };
-  virtual unsigned frameHooks() const { return kAllFrameHooks; }
 
   virtual void onCreate() {}
   virtual void onFirstFrame() {}
@@ -107,8 +104,28 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool notifiedActive_ = false;  // onActivate ran without a matching onDeactivate
+  std::uint8_t hooks_ = kFrameHook | kPhysicsStepHook;  // which per-frame hooks the type overrides
   std::uint64_t creationIndex_ = 0;
   Lifetime lifetime_;
 };
+
+/// The per-frame hooks type T overrides, known at compile time: a hook T inherits
+/// unchanged from Component names Component's own function. A hook T hides from the
+/// check (not public) counts as overridden, so it is always called.
+template <class T>
+constexpr std::uint8_t hookMaskOf() {
+  std::uint8_t mask = 0;
+  if constexpr (requires { &T::onFrame; }) {
+    if constexpr (!std::is_same_v<decltype(&T::onFrame), void (Component::*)()>) mask |= kFrameHook;
+  } else {
+    mask |= kFrameHook;
+  }
+  if constexpr (requires { &T::onPhysicsStep; }) {
+    if constexpr (!std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>) mask |= kPhysicsStepHook;
+  } else {
+    mask |= kPhysicsStepHook;
+  }
+  return mask;
+}
 
 }  // namespace engine

@@ -71,6 +71,7 @@ void Runtime::guarded(const SceneObject* obj, const char* hook, const std::funct
 SceneObject& Runtime::createObject(std::string name, SceneObject* parent) {
   owned_.push_back(std::make_unique<SceneObject>(*this, std::move(name), nextObjectId_++));
   SceneObject& obj = *owned_.back();
+  hierarchyChanged();
   if (!buildStack_.empty()) {
     obj.underConstruction_ = true;
     buildStack_.back()->push_back(&obj);
@@ -132,7 +133,7 @@ SceneObject* Runtime::findWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> Runtime::findAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
-  for (SceneObject* o : objects())
+  for (SceneObject* o : hierarchy())
     if (o->tag() == tag && o->activeInHierarchy() && !o->markedForRemoval()) out.push_back(o);
   return out;
 }
@@ -142,11 +143,14 @@ void Runtime::collectTree(SceneObject& obj, std::vector<SceneObject*>& out) cons
   for (Transform* c : obj.transform().children()) collectTree(c->object(), out);
 }
 
-std::vector<SceneObject*> Runtime::objects() const {
-  std::vector<SceneObject*> out;
-  for (SceneObject* r : sceneRoots_) collectTree(*r, out);
-  for (SceneObject* r : keptRoots_) collectTree(*r, out);
-  return out;
+const std::vector<SceneObject*>& Runtime::hierarchy() const {
+  if (hierarchyListVersion_ != hierarchyVersion_) {
+    hierarchyList_.clear();
+    for (SceneObject* r : sceneRoots_) collectTree(*r, hierarchyList_);
+    for (SceneObject* r : keptRoots_) collectTree(*r, hierarchyList_);
+    hierarchyListVersion_ = hierarchyVersion_;
+  }
+  return hierarchyList_;
 }
 
 void Runtime::keepAcrossLoads(SceneObject& obj) {
@@ -155,6 +159,7 @@ void Runtime::keepAcrossLoads(SceneObject& obj) {
   if (it == sceneRoots_.end()) return;
   sceneRoots_.erase(it);
   keptRoots_.push_back(&root);
+  hierarchyChanged();
 }
 
 void Runtime::parentChanged(SceneObject& obj, const SceneObject& formerRoot) {
@@ -207,6 +212,7 @@ void Runtime::runCreation(std::vector<SceneObject*>& built) {
 
 void Runtime::componentAttached(SceneObject& obj, Component& c) {
   c.creationIndex_ = nextComponentIndex_++;
+  hierarchyChanged();
   if (obj.underConstruction_ || !obj.lastActiveInHierarchy_) return;
   c.created_ = true;
   pendingFirstFrame_.push_back(&c);
@@ -270,7 +276,7 @@ void Runtime::frame(double dt) {
     time_.physicsTime += time_.physicsStep;
     ++time_.physicsStepCount;
     time_.inPhysicsStep = true;
-    forEachLive(livePhysicsStep_, &Component::onPhysicsStep, "onPhysicsStep");
+    forEachLive(liveStep_, &Component::onPhysicsStep, "onPhysicsStep");
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->physicsStep(*this, time_.physicsStep);
     time_.inPhysicsStep = false;
   }
@@ -314,19 +320,20 @@ void Runtime::runFirstFrames() {
       continue;
     }
     c->started_ = true;
-    const unsigned hooks = c->frameHooks();
-    if (hooks & Component::kOnFrame) liveFrame_.push_back(c);
-    if (hooks & Component::kOnPhysicsStep) livePhysicsStep_.push_back(c);
+    live_.push_back(c);
+    if (c->hooks_ & kFrameHook) liveFrame_.push_back(c);
+    if (c->hooks_ & kPhysicsStepHook) liveStep_.push_back(c);
     guard(c->object_, "onFirstFrame", [&] { c->onFirstFrame(); });
   }
   waiting.insert(waiting.end(), pendingFirstFrame_.begin(), pendingFirstFrame_.end());
   pendingFirstFrame_ = std::move(waiting);
 }
 
-void Runtime::forEachLive(const std::vector<Component*>& live, void (Component::*hook)(), const char* hookName) {
-  const size_t n = live.size();  // components going live during the pass wait for the next
+void Runtime::forEachLive(const std::vector<Component*>& list, void (Component::*hook)(), const char* hookName) {
+  // Only the components whose type overrides `hook` are listed; the rest would do nothing.
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = live[i];
+    Component* c = list[i];
     if (!c || !c->enabled_ || !c->object_->lastActiveInHierarchy_ || c->object_->dying_) continue;
     guard(c->object_, hookName, [&] { (c->*hook)(); });
   }
@@ -453,6 +460,7 @@ void Runtime::processRemovals(bool all) {
         if (c->created_) guard(o, "onRemove", [&] { c->onRemove(); });
       }
     // Unlink and free.
+    hierarchyChanged();
     std::unordered_set<const Component*> gone;
     for (SceneObject* o : dying) {
       for (auto& c : o->components_) gone.insert(c.get());
@@ -461,8 +469,8 @@ void Runtime::processRemovals(bool all) {
     }
     std::erase_if(sceneRoots_, [](SceneObject* o) { return o->dying_; });
     std::erase_if(keptRoots_, [](SceneObject* o) { return o->dying_; });
-    for (auto* live : {&liveFrame_, &livePhysicsStep_})
-      std::erase_if(*live, [&](Component* c) { return gone.count(c) != 0; });
+    for (auto* list : {&live_, &liveFrame_, &liveStep_})
+      std::erase_if(*list, [&](Component* c) { return gone.count(c) != 0; });
     std::erase_if(pendingFirstFrame_, [&](Component* c) { return gone.count(c) != 0; });
     for (auto& r : routines_)
       if (r.owner && gone.count(r.owner)) r.owner = nullptr;

@@ -25,6 +25,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -63,6 +65,10 @@ class Runtime {
   // Services.
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  /// Frames per second a windowed run paces itself to (0 or less: as fast as vsync allows);
+  /// headless runs keep their fixed frame step. It stays set across scene loads.
+  int targetFrameRate() const { return time_.targetFrameRate; }
+  void setTargetFrameRate(int framesPerSecond) { time_.targetFrameRate = framesPerSecond; }
   Input& input() { return input_; }
   Random& random() { return random_; }
   SettingsStore& store() { return *store_; }
@@ -92,27 +98,40 @@ class Runtime {
   SceneObject* find(std::string_view name) const;
   SceneObject* findWithTag(std::string_view tag) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
-  /// First enabled component of type T on an active object.
+  /// First component of type T on an active object, in hierarchy order.
   template <class T>
   T* findComponent() const {
-    for (SceneObject* o : objects())
-      if (o->activeInHierarchy() && !o->markedForRemoval())
-        if (T* t = o->get<T>()) return t;
+    for (const TypedComponent& c : componentsOfType<T>())
+      if (c.object->activeInHierarchy() && !c.object->markedForRemoval()) return static_cast<T*>(c.component);
     return nullptr;
   }
+  /// Every component of type T on active objects, in hierarchy order (per object, in
+  /// attach order). Between changes of the hierarchy this reads a kept list of the T
+  /// components instead of visiting every object.
   template <class T>
   std::vector<T*> findAllComponents() const {
     std::vector<T*> out;
-    for (SceneObject* o : objects())
-      if (o->activeInHierarchy() && !o->markedForRemoval())
-        for (T* t : o->getAll<T>()) out.push_back(t);
+    findAllComponents<T>(out);
     return out;
+  }
+  /// The same into `out` (cleared first), so that a per-frame caller can keep its buffer.
+  template <class T>
+  void findAllComponents(std::vector<T*>& out) const {
+    out.clear();
+    for (const TypedComponent& c : componentsOfType<T>())
+      if (c.object->activeInHierarchy() && !c.object->markedForRemoval()) out.push_back(static_cast<T*>(c.component));
   }
   /// Keeps a root object (and its children) alive across scene loads.
   void keepAcrossLoads(SceneObject& obj);
   bool isKept(const SceneObject& obj) const;
   /// Every object, current scene first, then kept ones, each tree depth first.
-  std::vector<SceneObject*> objects() const;
+  std::vector<SceneObject*> objects() const { return hierarchy(); }
+  /// The same list without a copy; valid until the hierarchy next changes.
+  const std::vector<SceneObject*>& hierarchy() const;
+  /// Grows whenever an object or component is added or removed, an object is re-parented
+  /// or kept across loads: a list built from the hierarchy holds while this is unchanged.
+  /// (Activation and pending removals are not counted: filter on them when reading.)
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   // Scenes.
   /// Requests a load at the end of this frame; an unknown name is logged and ignored.
@@ -160,6 +179,29 @@ class Runtime {
     std::function<void()> fn;
   };
 
+  // One component of a type, as the kept per-type lists hold it.
+  struct TypedComponent {
+    SceneObject* object;
+    void* component;  // the T*, as dynamic_cast gave it
+  };
+  struct TypeList {
+    std::uint64_t version = ~std::uint64_t{0};
+    std::vector<TypedComponent> items;
+  };
+  template <class T>
+  const std::vector<TypedComponent>& componentsOfType() const {
+    TypeList& list = typeLists_[std::type_index(typeid(T))];
+    if (list.version != hierarchyVersion_) {
+      list.items.clear();
+      for (SceneObject* o : hierarchy())
+        for (const auto& c : o->components())
+          if (T* t = dynamic_cast<T*>(c.get())) list.items.push_back({o, t});
+      list.version = hierarchyVersion_;
+    }
+    return list.items;
+  }
+  void hierarchyChanged() { ++hierarchyVersion_; }
+
   void runCreation(std::vector<SceneObject*>& built);
   void componentAttached(SceneObject& obj, Component& c);
   void activationChanged(SceneObject& obj);
@@ -167,7 +209,7 @@ class Runtime {
   void parentChanged(SceneObject& obj, const SceneObject& formerRoot);
   void setComponentActive(Component& c, bool active);
   void runFirstFrames();
-  void forEachLive(const std::vector<Component*>& live, void (Component::*hook)(), const char* hookName);
+  void forEachLive(const std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
   void runRoutines();
   void resumeRoutine(RoutineSlot& slot);
   void runDelayedCalls();
@@ -187,12 +229,16 @@ class Runtime {
   std::vector<SceneObject*> keptRoots_;               // roots kept across loads
   std::vector<std::vector<SceneObject*>*> buildStack_;  // open scene / template builds
   std::vector<Component*> pendingFirstFrame_;
-  // Started components that take the hook (Component::frameHooks), creation order.
-  std::vector<Component*> liveFrame_;
-  std::vector<Component*> livePhysicsStep_;
+  std::vector<Component*> live_;                      // started components, creation order
+  std::vector<Component*> liveFrame_;                 // those of live_ whose type has onFrame
+  std::vector<Component*> liveStep_;                  // those of live_ whose type has onPhysicsStep
   std::vector<SceneObject*> removals_;
   std::vector<RoutineSlot> routines_;
   std::vector<DelayedCall> calls_;
+  std::uint64_t hierarchyVersion_ = 0;
+  mutable std::uint64_t hierarchyListVersion_ = ~std::uint64_t{0};
+  mutable std::vector<SceneObject*> hierarchyList_;  // objects() as of hierarchyListVersion_
+  mutable std::unordered_map<std::type_index, TypeList> typeLists_;
   std::uint64_t nextObjectId_ = 1;
   std::uint64_t nextComponentIndex_ = 1;
   RoutineId nextRoutineId_ = 1;

@@ -39,15 +39,18 @@ SceneObject* SceneObject::findChild(std::string_view path) const {
 
 bool SceneObject::keptAcrossLoads() const { return runtime_->isKept(const_cast<SceneObject&>(*this).transform().root().object()); }
 
-void SceneObject::attach(std::unique_ptr<Component> c) {
+void SceneObject::attach(std::unique_ptr<Component> c, std::uint8_t hooks) {
   Component& ref = *c;
   ref.object_ = this;
+  ref.hooks_ = hooks;
+  typeHits_.clear();
   components_.push_back(std::move(c));
   runtime_->componentAttached(*this, ref);
 }
 
 void SceneObject::hierarchyChanged(const SceneObject& formerRoot) {
   runtime_->parentChanged(*this, formerRoot);
+  runtime_->hierarchyChanged();
   runtime_->activationChanged(*this);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -52,16 +53,23 @@ class SceneObject {
   T& add(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    attach(std::move(owned));
+    attach(std::move(owned), hookMaskOf<T>());
     return ref;
   }
 
-  /// First component of type T on this object, or null.
+  /// First component of type T on this object, or null. The answer is kept per type until
+  /// the next component is added (components leave only with their object), so a lookup
+  /// repeated every frame casts nothing.
   template <class T>
   T* get() const {
+    const std::type_info& type = typeid(T);
+    for (const TypeHit& h : typeHits_)
+      if (*h.type == type) return static_cast<T*>(h.found);
+    T* found = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    typeHits_.push_back({&type, found});
+    return found;
   }
   template <class T>
   std::vector<T*> getAll() const {
@@ -109,7 +117,7 @@ class SceneObject {
  private:
   friend class Runtime;
   friend class Component;
-  void attach(std::unique_ptr<Component> c);
+  void attach(std::unique_ptr<Component> c, std::uint8_t hooks);
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -118,7 +126,13 @@ class SceneObject {
     for (Transform* c : transform_.children()) c->object().template collect<T>(out, includeInactive);
   }
 
+  struct TypeHit {
+    const std::type_info* type;
+    void* found;  // the T* get<T>() answered, or null
+  };
+
   Runtime* runtime_;
+  mutable std::vector<TypeHit> typeHits_;  // get<T>() answers since the last attach
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

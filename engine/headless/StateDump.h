@@ -15,7 +15,12 @@ class Runtime;
 /// Adds `fill` to every dump's "state" object (the game registers its shared state here).
 using StateSection = std::function<void(Runtime&, nlohmann::json& state)>;
 void addStateSection(StateSection fill);
-/// Forgets every registered section (tests).
+/// Adds `fill` to every object's entry of every dump (after name, active, tag, position,
+/// parent): services add what they know of an object, such as its place on screen.
+class SceneObject;
+using ObjectSection = std::function<void(Runtime&, SceneObject&, nlohmann::json& entry)>;
+void addObjectSection(ObjectSection fill);
+/// Forgets every registered section, state and object ones (tests).
 void clearStateSections();
 
 /// {"scene", "buildIndex", "frame", "time", "objects": [...], "state": {...}}

@@ -28,8 +28,6 @@ class WorldImpl;
 
 class Collider : public Component {
  public:
-  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   ~Collider() override;
 
   /// Centre of the shape in the object's local space.

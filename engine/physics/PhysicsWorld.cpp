@@ -72,7 +72,8 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
   // Pairs already found by the broadphase were filtered with the old matrix.
   for (RigidBody* rb : impl_->bodies)
     if (rb->rec_) rb->rec_->shapeDirty = true;
-  for (auto& s : impl_->staticRecs) s->layer = -1;
+  for (auto& s : impl_->staticRecs)
+    if (s) s->layer = -1;
 }
 
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }

@@ -36,8 +36,6 @@ class WorldImpl;
 
 class RigidBody : public Component {
  public:
-  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   ~RigidBody() override;
 
   /// kg, above 0 (smaller values are raised to 1e-4).

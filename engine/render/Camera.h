@@ -10,8 +10,6 @@ namespace engine {
 
 class Camera : public Component {
  public:
-  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   enum class Clear { Color, Sky };
 
   bool orthographic = false;

@@ -9,8 +9,6 @@ namespace engine {
 
 class Light : public Component {
  public:
-  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   enum class Type { Directional, Point, Spot };
   Light() = default;
   explicit Light(Type t, Vec3 colour = Vec3(1.0f), float intensity = 1.0f)

@@ -16,8 +16,6 @@ namespace engine {
 
 class MeshRenderer : public Component {
  public:
-  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   MeshRenderer() = default;
   MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)) { materials_.push_back(std::move(material)); }
 

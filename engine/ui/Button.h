@@ -27,8 +27,6 @@ class MenuInput;
 
 class Button : public Component {
  public:
-  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   bool interactable = true;
   Vec4 normalColor{1.0f};
   Vec4 highlightedColor{0.8f, 0.8f, 0.8f, 1.0f};

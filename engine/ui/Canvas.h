@@ -28,8 +28,6 @@ inline constexpr Vec2 kReferenceResolution{1920.0f, 1080.0f};
 
 class Canvas : public Component {
  public:
-  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   RenderMode renderMode = RenderMode::ScreenSpace;
   Vec2 referenceResolution = kReferenceResolution;
   /// 0 … 1: how much the height ratio (rather than the width ratio) sets the scale.

@@ -9,8 +9,6 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
-  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   /// Linear RGBA, each 0 … 1; alpha 0 is invisible.
   Vec4 color{1.0f};
 

@@ -11,18 +11,32 @@ namespace engine::ui {
 
 namespace {
 
+/// Adds the screen quad (and text) of `obj`, a part of `canvas`, to `entry`.
+void describe(const Canvas& canvas, const SceneObject& obj, const RectTransform& r, nlohmann::json& entry) {
+  nlohmann::json quad = nlohmann::json::array();
+  for (Vec2 c : r.corners()) {
+    const Vec2 w = canvas.canvasToWindow(c);
+    quad.push_back({w.x, w.y});
+  }
+  entry["screenQuad"] = std::move(quad);
+  if (const Text* t = obj.get<Text>()) entry["text"] = t->text;
+}
+
 void walk(const Canvas& canvas, SceneObject& obj, nlohmann::json& out) {
   if (const RectTransform* r = obj.get<RectTransform>()) {
-    nlohmann::json quad = nlohmann::json::array();
-    for (Vec2 c : r->corners()) {
-      const Vec2 w = canvas.canvasToWindow(c);
-      quad.push_back({w.x, w.y});
-    }
-    nlohmann::json entry{{"name", obj.name()}, {"active", obj.activeInHierarchy()}, {"screenQuad", std::move(quad)}};
-    if (const Text* t = obj.get<Text>()) entry["text"] = t->text;
+    nlohmann::json entry{{"name", obj.name()}, {"active", obj.activeInHierarchy()}};
+    describe(canvas, obj, *r, entry);
     out.push_back(std::move(entry));
   }
   for (Transform* child : obj.transform().children()) walk(canvas, child->object(), out);
+}
+
+/// The screen-space root canvas `obj` is drawn on, or null.
+const Canvas* screenRootOf(const SceneObject& obj) {
+  const Canvas* root = nullptr;
+  for (const SceneObject* o = &obj; o; o = o->parent())
+    if (const Canvas* c = o->get<Canvas>(); c && c->isRootCanvas()) root = c;
+  return root && root->renderMode == RenderMode::ScreenSpace ? root : nullptr;
 }
 
 }  // namespace
@@ -36,7 +50,12 @@ nlohmann::json layoutState(Runtime& rt) {
 }
 
 void addLayoutStateSection() {
-  addStateSection([](Runtime& rt, nlohmann::json& state) { state["layout"] = layoutState(rt); });
+  addStateSection([](Runtime& rt, nlohmann::json&) { syncTextCopies(rt); });  // runs before the objects are read
+  addObjectSection([](Runtime&, SceneObject& obj, nlohmann::json& entry) {
+    const RectTransform* r = obj.get<RectTransform>();
+    if (!r) return;
+    if (const Canvas* canvas = screenRootOf(obj)) describe(*canvas, obj, *r, entry);
+  });
 }
 
 }  // namespace engine::ui

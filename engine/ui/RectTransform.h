@@ -29,8 +29,6 @@ class Canvas;
 
 class RectTransform : public Component {
  public:
-  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   Vec2 anchorMin{0.5f};
   Vec2 anchorMax{0.5f};
   Vec2 pivot{0.5f};

@@ -18,8 +18,6 @@ enum class SliderDirection { LeftToRight, BottomToTop };
 
 class Slider : public Component {
  public:
-  /// Drawn, simulated or driven by its service: no per-frame hooks of its own.
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   bool interactable = true;
   bool wholeNumbers = false;
   SliderDirection direction = SliderDirection::LeftToRight;

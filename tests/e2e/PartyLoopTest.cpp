@@ -30,7 +30,7 @@ class PartyLoopTest : public testkit::RuntimeTest {
 // Seat 1 taps its buttons (panels, the wheel, continue and OK through the menu input) and
 // swings its stick; seat 2 never moves. The seed fixes what happens; the test checks only
 // the road. Wheel picks of minigames that are not built yet are refused, so the wheel is
-// stopped and started again until it picks the ball arena.
+// stopped and started again until it picks a built one.
 std::string partyScript(double seconds) {
   std::string s;
   int i = 0;
@@ -69,10 +69,12 @@ TEST_F(PartyLoopTest, TenRoundsThenVictoryThenANewParty) {
   ASSERT_EQ(road.back(), "0_MainMenu") << "the party reached its end and the main menu";
   EXPECT_EQ(roundsAtVictory, 10);
   EXPECT_EQ(std::count(road.begin(), road.end(), "7_VictoryStage"), 1);
-  EXPECT_GE(std::count(road.begin(), road.end(), "5_Minigame1"), 10);
+  // A round is a visit of any built minigame (the wheel refuses the ones not built yet).
+  const auto minigames = std::count_if(road.begin(), road.end(), [](const std::string& s) { return s.rfind("5_Minigame", 0) == 0; });
+  EXPECT_GE(minigames, 10);
   EXPECT_GE(std::count(road.begin(), road.end(), "6_ScoreOverview"), 9);
 
-  EXPECT_EQ(std::count(road.begin(), road.end(), "4_GameMenu2") + 1, std::count(road.begin(), road.end(), "5_Minigame1"))
+  EXPECT_EQ(std::count(road.begin(), road.end(), "4_GameMenu2") + 1, minigames)
       << "every round after the first (started in the arena) was picked by the wheel";
 
   // The finished party cannot be continued.

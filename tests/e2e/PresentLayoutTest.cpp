@@ -198,10 +198,13 @@ TEST_F(PresentLayoutTest, TheDumpCarriesEveryScreenElementsQuadAndText) {
   ASSERT_TRUE(rt->loadSceneNow("6_ScoreOverview"));
   rt->frames(2);
   const nlohmann::json dump = engine::dumpState(*rt);
-  ASSERT_TRUE(dump["state"].contains("layout"));
   const nlohmann::json* rounds = nullptr;
-  for (const auto& e : dump["state"]["layout"])
+  for (const auto& e : dump["objects"])
     if (e["name"] == "RoundsText4") rounds = &e;
+  for (const auto& e : dump["objects"])
+    if (e["name"] == "ScoreManager") {
+      EXPECT_FALSE(e.contains("screenQuad")) << "not on a screen canvas";
+    }
   ASSERT_NE(rounds, nullptr);
   EXPECT_EQ((*rounds)["text"], "ROUND");
   // The far copy is turned half a turn: its first corner (its own bottom left) is the

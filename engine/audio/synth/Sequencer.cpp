@@ -117,17 +117,29 @@ std::size_t sampleAt(const Song& song, int step, int sampleRate) {
 
 }  // namespace
 
-ClipRef renderLoop(const Song& song, int sampleRate) {
+namespace {
+
+// The loop's samples [begin, begin + span) of the song.
+struct LoopSpan {
+  int loopStart, loopEnd;
+  std::size_t begin, span;
+};
+LoopSpan loopSpan(const Song& song, int sampleRate) {
   const int length = song.lengthSteps();
   const int loopStart = std::clamp(song.loopStart, 0, length);
   const int loopEnd = song.loopEnd < 0 ? length : std::clamp(song.loopEnd, loopStart, length);
   const std::size_t begin = sampleAt(song, loopStart, sampleRate);
-  const std::size_t span = sampleAt(song, loopEnd, sampleRate) - begin;
+  return {loopStart, loopEnd, begin, sampleAt(song, loopEnd, sampleRate) - begin};
+}
+
+std::vector<float> loopSamples(const Song& song, int sampleRate) {
+  const LoopSpan l = loopSpan(song, sampleRate);
+  const std::size_t begin = l.begin, span = l.span;
   std::vector<float> out(span, 0.0f);
   if (span > 0) {
     NoteCache cache(song, sampleRate);
-    for (const Event& e : events(song, length)) {
-      if (e.step < loopStart || e.step >= loopEnd) continue;
+    for (const Event& e : events(song, song.lengthSteps())) {
+      if (e.step < l.loopStart || e.step >= l.loopEnd) continue;
       const std::vector<float>& note = cache.get(e);
       // The loop is a circle: a tail that rings past the end continues at the start.
       std::size_t at = sampleAt(song, e.step, sampleRate) - begin;
@@ -143,7 +155,20 @@ ClipRef renderLoop(const Song& song, int sampleRate) {
     }
     if (song.peak > 0.0f) normalize(out, song.peak);
   }
-  return makeClip(song.name, std::move(out), sampleRate, 1);
+  return out;
+}
+
+}  // namespace
+
+ClipRef renderLoop(const Song& song, int sampleRate) {
+  return makeClip(song.name, loopSamples(song, sampleRate), sampleRate, 1);
+}
+
+ClipRef deferLoop(Song song, int sampleRate) {
+  const std::size_t frames = loopSpan(song, sampleRate).span;
+  std::string name = song.name;
+  return makeDeferredClip(std::move(name), frames,
+                          [song = std::move(song), sampleRate] { return loopSamples(song, sampleRate); }, sampleRate, 1);
 }
 
 ClipRef renderSong(const Song& song, int sampleRate) {

@@ -136,10 +136,14 @@ struct EnvelopeRun {
 
 }  // namespace
 
+std::size_t noteLength(const Instrument& in, double held, int sampleRate) {
+  const double total = std::max(held, 0.0) + std::max(in.envelope.release, 0.0f);
+  return static_cast<std::size_t>(std::ceil(total * sampleRate));
+}
+
 std::vector<float> renderNote(const Instrument& in, double frequency, double held, int sampleRate) {
   held = std::max(held, 0.0);
-  const double total = held + std::max(in.envelope.release, 0.0f);
-  const auto n = static_cast<std::size_t>(std::ceil(total * sampleRate));
+  const std::size_t n = noteLength(in, held, sampleRate);
   std::vector<float> out(n);
   Oscillator osc(in.wave, in.duty, in.seed);
   LowPass lp(in.lowPass, sampleRate);

@@ -312,9 +312,10 @@ void WorldImpl::createWorld() {
 void WorldImpl::destroyWorld() {
   for (auto& r : bodyRecs) removeBodyFromWorld(*r);
   for (auto& s : staticRecs)
-    if (s->obj) world->removeCollisionObject(s->obj.get());
+    if (s && s->obj) world->removeCollisionObject(s->obj.get());
   bodyRecs.clear();
   staticRecs.clear();
+  deadStatics = 0;
   touching.clear();
   world.reset();
   solver.reset();
@@ -476,6 +477,7 @@ void WorldImpl::createStatic(Collider& c) {
                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     o.setActivationState(ISLAND_SLEEPING);
   }
+  rec->slot = staticRecs.size();
   staticRecs.push_back(std::move(rec));
 }
 
@@ -484,7 +486,15 @@ void WorldImpl::destroyStatic(Collider& c) {
   if (!rec) return;
   if (rec->obj) world->removeCollisionObject(rec->obj.get());
   c.static_ = nullptr;
-  std::erase_if(staticRecs, [rec](const std::unique_ptr<StaticRec>& r) { return r.get() == rec; });
+  staticRecs[rec->slot].reset();  // O(1): the slot is dropped by the next compactStatics()
+  ++deadStatics;
+}
+
+void WorldImpl::compactStatics() {
+  if (deadStatics == 0) return;
+  std::erase(staticRecs, nullptr);
+  for (std::size_t i = 0; i < staticRecs.size(); ++i) staticRecs[i]->slot = i;
+  deadStatics = 0;
 }
 
 void WorldImpl::placeStatic(StaticRec& rec) {
@@ -710,25 +720,26 @@ void WorldImpl::syncBeforeStep(bool applyMoves) {
 }
 
 void WorldImpl::syncStatics() {
-  // Rebuilding a static record invalidates the iteration; then the rest are checked from the start.
-  for (std::size_t guard = 0; guard < staticRecs.size() + 1; ++guard) {
-    bool rebuilt = false;
-    for (auto& sp : staticRecs) {
-      StaticRec& s = *sp;
-      Collider& c = *s.collider;
-      const std::uint64_t v = chainVersion(c.transform());
-      const bool layerChanged = s.obj && c.object().layer() != s.layer;
-      if (v == c.syncedVersion_ && !layerChanged) continue;
-      if (layerChanged || c.worldScale() != c.syncedScale_) {
-        colliderChanged(c);  // rebuilds the record; `sp` is gone now
-        rebuilt = true;
-        break;
-      }
-      placeStatic(s);
-      c.syncedVersion_ = v;
+  // One pass in record order, linear in the records plus the changes: a rebuilt record
+  // leaves a null slot behind and its replacement is appended already in sync, so no
+  // record is visited twice and nothing restarts.
+  compactStatics();
+  const std::size_t n = staticRecs.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    StaticRec* s = staticRecs[i].get();
+    if (!s) continue;
+    Collider& c = *s->collider;
+    const std::uint64_t v = chainVersion(c.transform());
+    const bool layerChanged = s->obj && c.object().layer() != s->layer;
+    if (v == c.syncedVersion_ && !layerChanged) continue;
+    if (layerChanged || c.worldScale() != c.syncedScale_) {
+      colliderChanged(c);  // frees `s`; its new record is at the end, past `n`
+      continue;
     }
-    if (!rebuilt) return;
+    placeStatic(*s);
+    c.syncedVersion_ = v;
   }
+  compactStatics();
 }
 
 void WorldImpl::syncAfterStep() {

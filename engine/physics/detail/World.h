@@ -57,6 +57,7 @@ struct StaticRec {
   std::unique_ptr<Shape> shape;
   std::unique_ptr<btCollisionObject> obj;
   int layer = 0;
+  std::size_t slot = 0;  // index in WorldImpl::staticRecs
 };
 
 /// Pair of colliders touching after a step; a < b by join order.
@@ -127,7 +128,9 @@ class WorldImpl {
   std::vector<Collider*> colliders;  // join order
   std::vector<RigidBody*> bodies;    // join order
   std::vector<std::unique_ptr<BodyRec>> bodyRecs;
+  /// In creation order; a destroyed record leaves a null slot until compactStatics().
   std::vector<std::unique_ptr<StaticRec>> staticRecs;
+  std::size_t deadStatics = 0;  // null slots in staticRecs
   std::vector<TouchPair> touching;   // sorted by (ka, kb)
   TriggerAlgorithm* triggerPairs = nullptr;  // every live trigger pair algorithm (a list)
   // Scratch of step(), kept to spare allocations.
@@ -172,6 +175,7 @@ class WorldImpl {
   void placeStatic(StaticRec& rec);
   void syncBeforeStep(bool applyMoves);
   void syncStatics();
+  void compactStatics();
   void syncAfterStep();
   void erasePairsOf(const Collider* c);
   RigidBody* ownerBody(const Collider& c) const;

@@ -9,8 +9,14 @@ namespace engine::detail {
 void Interpolator::record(Runtime& rt) {
   ++step_;
   if (!filter_) return;
-  for (SceneObject* o : rt.objects()) {
-    if (!o->activeInHierarchy() || !filter_(*o)) continue;
+  if (chosenVersion_ != rt.hierarchyVersion()) {
+    chosen_.clear();
+    for (SceneObject* o : rt.hierarchy())
+      if (filter_(*o)) chosen_.push_back(o);
+    chosenVersion_ = rt.hierarchyVersion();
+  }
+  for (SceneObject* o : chosen_) {
+    if (!o->activeInHierarchy()) continue;
     Pose& p = poses_[o->id()];
     const Mat4 now = o->transform().localToWorld();
     p.previous = (p.step + 1 == step_ && p.owner == o) ? p.current : now;

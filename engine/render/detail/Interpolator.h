@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -23,8 +24,13 @@ namespace engine::detail {
 
 class Interpolator {
  public:
+  /// Which objects are physics-driven. Asked again only when the runtime's hierarchy
+  /// changes, so it may look at an object's components and place, not at its state.
   using Filter = std::function<bool(const SceneObject&)>;
-  void setFilter(Filter f) { filter_ = std::move(f); }
+  void setFilter(Filter f) {
+    filter_ = std::move(f);
+    chosenVersion_ = ~std::uint64_t{0};
+  }
   bool active() const { return static_cast<bool>(filter_); }
   void record(Runtime& rt);
   void clear() { poses_.clear(); }
@@ -40,6 +46,8 @@ class Interpolator {
     const SceneObject* owner = nullptr;
   };
   Filter filter_;
+  std::vector<SceneObject*> chosen_;  // objects the filter picked, hierarchy order
+  std::uint64_t chosenVersion_ = ~std::uint64_t{0};  // hierarchy version chosen_ was picked at
   std::unordered_map<std::uint64_t, Pose> poses_;  // by object id
   std::uint64_t step_ = 0;
 };

@@ -22,7 +22,6 @@ class PlayerManager2;
 
 class BlockGenerator : public engine::Component {
  public:
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   /// block template per stage variant: tag "Block", a collider, an ItemGenerator
   std::vector<engine::TemplateRef> blockPrefab;
   engine::Ref<GameManager2> game;

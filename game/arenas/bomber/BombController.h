@@ -31,7 +31,6 @@ class GameManager2;
 
 class BombController : public engine::Component {
  public:
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   /// the flame template
   engine::TemplateRef explosionPrefab;
   engine::ClipRef explosionSE;

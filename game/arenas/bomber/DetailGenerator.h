@@ -20,7 +20,6 @@ class GameManager2;
 
 class DetailGenerator : public engine::Component {
  public:
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   /// decoration template per stage variant
   std::vector<engine::TemplateRef> detailPrefab;
   engine::Ref<GameManager2> game;

@@ -12,7 +12,6 @@ namespace game::bomber {
 
 class ExplosionController : public engine::Component {
  public:
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   /// seconds from spawning to removal
   static constexpr double kLifetime = 0.5;
 

@@ -12,7 +12,6 @@ class GameManager2;
 
 class GroundController : public engine::Component {
  public:
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   /// found on the first frame on the object "GameManager"
   engine::Ref<GameManager2> game;
 

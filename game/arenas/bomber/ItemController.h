@@ -15,7 +15,6 @@ namespace game::bomber {
 
 class ItemController : public engine::Component {
  public:
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   engine::ClipRef catchSE;
   engine::Ref<engine::SceneObject> oAudioManagerObj;
   engine::Ref<game::sound::AudioManager> oAudioManagerComp;

@@ -14,7 +14,6 @@ class GameManager2;
 
 class ItemGenerator : public engine::Component {
  public:
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   /// tag "ItemBomb"
   engine::TemplateRef itemBombPrefab;
   /// tag "ItemFire"

@@ -13,7 +13,6 @@ namespace game::bomber {
 
 class LevelManager2 : public engine::Component {
  public:
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   engine::Ref<engine::SceneObject> oLightSpawnPoint;
   engine::Ref<engine::SceneObject> oGroundSpawnPoint;
   engine::Ref<engine::SceneObject> oBackgroundSpawnPoint;

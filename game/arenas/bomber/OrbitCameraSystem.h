@@ -28,7 +28,6 @@ namespace game::bomber {
 
 class OrbitCameraSystem : public engine::Component {
  public:
-  unsigned frameHooks() const override { return kOnPhysicsStep; }
   engine::Ref<engine::SceneObject> oPlayerManagerObj;
   /// whose oActivePlayerArray is followed
   engine::Ref<game::frame::ArenaPlayerManager> oPlayerManagerComp;

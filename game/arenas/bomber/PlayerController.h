@@ -30,7 +30,6 @@ namespace game::bomber {
 
 class PlayerController : public engine::Component {
  public:
-  unsigned frameHooks() const override { return kOnFrame; }
   /// seat 1 … 8 (template data)
   int playerNumber = 1;
   engine::TemplateRef bombPrefab;

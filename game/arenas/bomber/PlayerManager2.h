@@ -22,7 +22,6 @@ namespace game::bomber {
 
 class PlayerManager2 : public game::frame::ArenaPlayerManager {
  public:
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   // --- scene data ---
   /// character template per seat
   std::vector<engine::TemplateRef> oPlayerArray;

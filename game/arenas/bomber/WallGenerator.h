@@ -16,7 +16,6 @@ class GameManager2;
 
 class WallGenerator : public engine::Component {
  public:
-  unsigned frameHooks() const override { return kNoFrameHooks; }
   /// wall-piece template per stage variant
   std::vector<engine::TemplateRef> wallPrefab;
   /// the scene's manager (scene data)

@@ -114,4 +114,63 @@ TEST_F(FrameOrderTest, DeactivationAndReactivation) {
   EXPECT_EQ(rt().find("B"), rt().objects()[1]);
 }
 
+// Components with only some of the per-frame hooks: each hook is called on exactly the
+// types that override it, in creation order, also for types that inherit the override
+// and after disabling, re-enabling and removal.
+class FrameOnly : public engine::Component {
+ public:
+  explicit FrameOnly(Log* log) : log_(log) {}
+  void onFrame() override { log_->push_back(name() + ":frame"); }
+
+ protected:
+  Log* log_;
+};
+class StepOnly : public engine::Component {
+ public:
+  explicit StepOnly(Log* log) : log_(log) {}
+  void onPhysicsStep() override { log_->push_back(name() + ":step"); }
+
+ private:
+  Log* log_;
+};
+class InheritsFrame : public FrameOnly {
+ public:
+  using FrameOnly::FrameOnly;
+};
+class Quiet : public engine::Component {};
+
+static_assert(engine::hookMaskOf<Quiet>() == 0);
+static_assert(engine::hookMaskOf<FrameOnly>() == engine::kFrameHook);
+static_assert(engine::hookMaskOf<InheritsFrame>() == engine::kFrameHook);
+static_assert(engine::hookMaskOf<StepOnly>() == engine::kPhysicsStepHook);
+static_assert(engine::hookMaskOf<Probe>() == (engine::kFrameHook | engine::kPhysicsStepHook));
+
+TEST_F(FrameOrderTest, EachPerFrameHookReachesTheTypesThatHaveItInCreationOrder) {
+  Log& log = hooks;
+  loadScene("s", [&](engine::Runtime& rt) {
+    rt.createObject("A").add<StepOnly>(&log);
+    rt.createObject("B").add<Quiet>();
+    rt.createObject("C").add<InheritsFrame>(&log);
+    rt.createObject("D").add<Probe>(&log);
+    rt.createObject("E").add<FrameOnly>(&log);
+  });
+  frames(1);
+  log.clear();
+  frames(1);  // one physics step, then the frame hooks
+  EXPECT_EQ(log, (Log{"A:step", "D:step", "C:frame", "D:frame", "E:frame"}));
+
+  rt().find("C")->get<InheritsFrame>()->setEnabled(false);
+  rt().remove(*rt().find("A"));
+  frames(1);  // A goes at this frame's removal point
+  auto& late = rt().createObject("F");
+  late.add<StepOnly>(&log);
+  rt().find("C")->get<InheritsFrame>()->setEnabled(true);
+  log.clear();
+  frames(2);  // a step in each; C keeps its place, the new F comes last
+  const Log each{"D:step", "F:step", "C:frame", "D:frame", "E:frame"};
+  Log twice = each;
+  twice.insert(twice.end(), each.begin(), each.end());
+  EXPECT_EQ(log, twice);
+}
+
 }  // namespace

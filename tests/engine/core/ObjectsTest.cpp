@@ -188,4 +188,74 @@ TEST_F(ObjectsTest, ExceptionsNeverCrossAHook) {
   EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "Good:frame"), 2);
 }
 
+// Component lookups by type follow every change of the hierarchy (they read lists kept
+// between changes): new components and objects, activation, re-parenting, delayed
+// removal, objects kept across a load, and types reached by a cross-cast.
+struct Labelled : engine::Component {
+  explicit Labelled(std::string l) : label(std::move(l)) {}
+  std::string label;
+};
+struct Marked {
+  virtual ~Marked() = default;
+};
+struct LabelledMarked : Labelled, Marked {
+  using Labelled::Labelled;
+};
+struct Other : engine::Component {};
+
+TEST_F(ObjectsTest, ComponentLookupsByTypeFollowEveryChangeOfTheHierarchy) {
+  using Labels = std::vector<std::string>;
+  auto labels = [&] {
+    Labels out;
+    for (Labelled* l : rt().findAllComponents<Labelled>()) out.push_back(l->label);
+    return out;
+  };
+  auto first = [&] {
+    Labelled* l = rt().findComponent<Labelled>();
+    return l ? l->label : std::string("none");
+  };
+  rt().scenes().add("next", [](engine::Runtime& rt) { rt.createObject("E").add<Labelled>("e"); });
+  loadScene("s", [](engine::Runtime& rt) {
+    auto& a = rt.createObject("A");
+    a.add<Labelled>("a1");
+    a.add<Labelled>("a2");
+    rt.createObject("B", &a).add<Labelled>("b");
+    rt.createObject("C").add<Other>();
+    auto& d = rt.createObject("D");
+    d.setActive(false);
+    d.add<Labelled>("d");
+  });
+  EXPECT_EQ(labels(), (Labels{"a1", "a2", "b"}));
+  EXPECT_EQ(first(), "a1");
+  EXPECT_EQ(rt().findComponent<Other>(), rt().find("C")->get<Other>());
+
+  rt().find("C")->add<Labelled>("c");
+  EXPECT_EQ(labels(), (Labels{"a1", "a2", "b", "c"}));
+  rt().objects()[3]->setActive(true);  // D
+  EXPECT_EQ(labels(), (Labels{"a1", "a2", "b", "c", "d"}));
+  rt().find("B")->transform().setParent(&rt().find("D")->transform());
+  EXPECT_EQ(labels(), (Labels{"a1", "a2", "c", "d", "b"}));
+
+  rt().remove(*rt().find("A"), 0.5);
+  advance(0.25);
+  EXPECT_EQ(first(), "a1") << "listed until its removal is due";
+  advance(0.5);
+  EXPECT_EQ(labels(), (Labels{"c", "d", "b"}));
+  EXPECT_EQ(first(), "c");
+
+  rt().keepAcrossLoads(*rt().find("C"));
+  rt().loadScene("next");
+  frames(1);
+  EXPECT_EQ(labels(), (Labels{"e", "c"})) << "the scene's objects first, then the kept ones";
+  EXPECT_EQ(rt().findAllComponents<Marked>().size(), 0u);
+  const engine::Template marked{"Marked", [](engine::SceneObject& root) { root.add<LabelledMarked>("m"); }};
+  rt().spawn(marked, {}, {});
+  ASSERT_EQ(rt().findAllComponents<Marked>().size(), 1u);
+  EXPECT_EQ(rt().findAllComponents<Marked>()[0], dynamic_cast<Marked*>(rt().find("Marked(Clone)")->get<Labelled>()));
+  std::vector<Labelled*> kept;  // a caller's own buffer, refilled
+  rt().findAllComponents(kept);
+  EXPECT_EQ(kept.size(), 3u);
+  EXPECT_EQ(labels(), (Labels{"e", "m", "c"}));
+}
+
 }  // namespace

@@ -475,4 +475,43 @@ TEST_F(PhysicsTest, CollidersJoinAndLeaveWithTheirObjectsAndTheScene) {
   EXPECT_EQ(names({0, 0, 0}, 0.1f), std::vector<std::string>{"Other"});
 }
 
+// Many static colliders changing in the same step, each in its own way: every change is
+// taken up by that step's one pass over the statics.
+TEST_F(PhysicsTest, StaticCollidersChangingTogetherAreAllSyncedInOneStep) {
+  loadScene("row", [&](Runtime& r) {
+    for (int k = 0; k < 10; ++k) staticBox(r, "S" + std::to_string(k), {3.0f * k, 0, 0}, {1, 1, 1});
+  });
+  auto at = [&](Vec3 p, std::uint32_t mask = kAllLayers) {
+    std::vector<std::string> n;
+    for (Collider* col : world().overlapSphere(p, 0.1f, mask)) n.push_back(col->object().name());
+    return n;
+  };
+  using Names = std::vector<std::string>;
+  frames(2);
+  obj("S1").transform().setPosition({3, 0, 10});       // moved
+  for (const char* name : {"S2", "S3", "S5"})          // grown: rebuilt
+    obj(name).transform().setLocalScale({3, 3, 3});
+  obj("S4").setLayer(3);                               // another layer: rebuilt
+  rt().remove(obj("S6"));                              // gone
+  obj("S7").transform().setPosition({21, 0, -10});     // moved and grown
+  obj("S7").transform().setLocalScale({3, 3, 3});
+  frames(2);
+  // Queries sync too, so the last change in record order is asked first.
+  EXPECT_EQ(at({21 + 1.3f, 0, -10}), Names{"S7"});
+  EXPECT_EQ(at({0, 0, 0}), Names{"S0"});
+  EXPECT_EQ(at({3, 0, 0}), Names{});
+  EXPECT_EQ(at({3, 0, 10}), Names{"S1"});
+  for (int k : {2, 3, 5}) EXPECT_EQ(at({3.0f * k + 1.3f, 0, 0}), Names{"S" + std::to_string(k)}) << k;
+  EXPECT_EQ(at({12, 0, 0}, layerBit(3)), Names{"S4"});
+  EXPECT_EQ(at({12, 0, 0}, layerBit(0)), Names{});
+  EXPECT_EQ(at({18, 0, 0}), Names{});
+  EXPECT_EQ(at({21 + 1.3f, 0, -10}), Names{"S7"});
+  EXPECT_EQ(at({24, 0, 0}), Names{"S8"});
+  EXPECT_EQ(world().colliderCount(), 9);
+  // Nothing left pending: a further step changes nothing.
+  frames(2);
+  EXPECT_EQ(at({3, 0, 10}), Names{"S1"});
+  EXPECT_EQ(at({21 + 1.3f, 0, -10}), Names{"S7"});
+}
+
 }  // namespace

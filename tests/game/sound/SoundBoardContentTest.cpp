@@ -150,6 +150,28 @@ TEST_F(SoundBoardContentTest, EffectsAreShortAndAudible) {
   }
 }
 
+// The play model runs on a clip's length before anything is synthesised, so each recipe's
+// length rule must give exactly what it renders (a mismatch is logged as an error).
+TEST(SoundBoardRecipes, EveryClipKnowsItsLengthBeforeItIsRendered) {
+  namespace detail = content::look::detail;
+  engine::log::Capture log;
+  for (int k = 0; k <= content::look::kCueCount; ++k) {
+    const bool isCatch = k == content::look::kCueCount;
+    const Cue cue = static_cast<Cue>(k);
+    bool music = false;
+    for (const Music& m : kMusic) music = music || m.cue == cue;
+    const engine::ClipRef c = isCatch ? detail::renderCatch() : music ? detail::renderMusic(cue) : detail::renderEffect(cue);
+    ASSERT_TRUE(c);
+    SCOPED_TRACE(c->name);
+    EXPECT_EQ(c->name, isCatch ? "catchSE" : kCueNames[k]);
+    EXPECT_FALSE(c->samples.ready());
+    const std::size_t promised = c->frames();
+    EXPECT_GT(promised, 0u);
+    EXPECT_EQ(c->samples.get().size(), promised * static_cast<std::size_t>(c->channels));
+  }
+  EXPECT_EQ(log.count(engine::log::Level::Error), 0) << log.text();
+}
+
 TEST(SeatPalette, EightDistinctColoursNamedInBothLanguages) {
   for (int s = 1; s <= 8; ++s) {
     SCOPED_TRACE(s);

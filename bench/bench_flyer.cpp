@@ -1,0 +1,112 @@
+// The flyer arena headless with eight flyers: simulated seconds per wall-clock second.
+// Goal: at least 1000× on one core, and the number of objects stops growing once the
+// course reuses its retired rows.
+//
+// Two cases: the whole 200 s to time-up with all eight flyers in the air (they fly on a
+// layer the walls and the ground do not touch, steered to the gaps), and the real round
+// with crashes, started over whenever it ends.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "content/Game.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/arenas/flyer/PipeManager.h"
+#include "game/state/CommonValues.h"
+#include "tests/e2e/FlyerPilot.h"
+
+namespace {
+
+using game::state::CommonValues;
+using game::state::State;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kGhostLayer = 9;  // flyers that nothing solid touches
+constexpr std::array<float, 8> kAims{0.0f, 0.3f, -0.3f, 0.6f, -0.6f, 0.9f, -0.9f, 1.2f};
+
+/// A run in the arena, in PLAY, with all eight seats.
+std::unique_ptr<engine::Runtime> startArena(bool ghosts) {
+  engine::RuntimeOptions o;
+  o.scenes = content::scenes();
+  o.seed = 3;
+  auto rt = std::make_unique<engine::Runtime>(std::move(o));
+  content::install(*rt);
+  std::string error;
+  content::applyParty({"single:1,2,3,4,5,6,7,8", 1, std::nullopt}, *rt, error);
+  CommonValues::bSceneInfoArray[game::state::scene::minigame(4)] = true;  // no panel: the countdown runs at once
+  rt->loadSceneNow("5_Minigame4");
+  rt->frame(kFrame);
+  if (ghosts) {
+    engine::PhysicsWorld& world = engine::physicsWorld(*rt);
+    for (int l = 0; l < 32; ++l) world.setLayersCollide(kGhostLayer, l, false);
+    for (int s = 1; s <= 8; ++s)
+      if (auto* f = rt->find("Bird" + std::to_string(s) + "(Clone)")) f->setLayer(kGhostLayer);
+  }
+  while (CommonValues::getGameState() != State::PLAY) rt->frame(kFrame);
+  return rt;
+}
+
+void steer(engine::Runtime& rt, flyerpilot::Pilot& pilot) {
+  pilot.steer(kAims, [&](int s) { rt.input().scripted()->tap(s, engine::InputControl::Button1); });
+}
+
+void BM_FlyerArenaEightFlyersToTimeUp(benchmark::State& state) {
+  auto rt = startArena(true);
+  auto pilot = std::make_unique<flyerpilot::Pilot>(*rt);
+  double simulated = 0.0;
+  size_t objectsAtFirstRetire = 0, mostObjects = 0;
+  for (auto _ : state) {
+    for (int f = 0; f < 60; ++f) {
+      steer(*rt, *pilot);
+      rt->frame(kFrame);
+    }
+    simulated += 1.0;
+    const auto& course = *rt->find("PipeManager")->get<Pellwick::ArcadeGame::WingDrift::PipeManager>();
+    const size_t objects = rt->objects().size();
+    if (objectsAtFirstRetire == 0 && !course.inactiveInstances1.empty()) objectsAtFirstRetire = objects;
+    mostObjects = std::max(mostObjects, objects);
+
+    if (CommonValues::getGameState() != State::PLAY) {
+      state.PauseTiming();
+      rt.reset();
+      rt = startArena(true);
+      pilot = std::make_unique<flyerpilot::Pilot>(*rt);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+  state.counters["objects_at_first_retire"] = static_cast<double>(objectsAtFirstRetire);
+  state.counters["objects_most"] = static_cast<double>(mostObjects);
+  state.SetLabel("1 simulated second (60 frames, 50 physics steps) per iteration, 8 flyers in the air");
+}
+BENCHMARK(BM_FlyerArenaEightFlyersToTimeUp)->Unit(benchmark::kMillisecond)->Iterations(400);
+
+void BM_FlyerArenaSteeredRound(benchmark::State& state) {
+  auto rt = startArena(false);
+  auto pilot = std::make_unique<flyerpilot::Pilot>(*rt);
+  double simulated = 0.0;
+  for (auto _ : state) {
+    for (int f = 0; f < 60; ++f) {
+      steer(*rt, *pilot);
+      rt->frame(kFrame);
+    }
+    simulated += 1.0;
+    if (rt->sceneName() != "5_Minigame4") {
+      state.PauseTiming();
+      rt.reset();
+      rt = startArena(false);
+      pilot = std::make_unique<flyerpilot::Pilot>(*rt);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+  state.SetLabel("1 simulated second per iteration; crashes end the round, which starts over");
+}
+BENCHMARK(BM_FlyerArenaSteeredRound)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
