@@ -100,12 +100,9 @@ engine::ui::Image& menuMask(engine::Runtime& rt, engine::SceneObject& parent, bo
 engine::ui::Button& menuButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
                                const kit::Place& place, const std::string& label, Vec4 colour) {
   kit::ButtonStyle s = style(colour);
-  const Vec2 half{place.size.x - 16.0f, place.size.y / 2.0f};
   s.label.size = fontFor(place.size);
-  s.labelPlace = kit::centred({0, -place.size.y / 4.0f}, half);
-  auto& b = kit::button(rt, parent, name, place, label, s);
-  kit::text(rt, b.object(), "TextTurned", label, s.label, kit::centred({0, place.size.y / 4.0f}, half, 180.0f));
-  return b;
+  s.forEveryone = true;
+  return kit::button(rt, parent, name, place, label, s);
 }
 
 engine::ui::Button& seatButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,

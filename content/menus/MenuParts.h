@@ -44,8 +44,9 @@ engine::SceneObject& menuCanvas(engine::Runtime& rt);
 /// "ClearMask", covered again by "SetMask". `cleared`: it starts uncovered.
 engine::ui::Image& menuMask(engine::Runtime& rt, engine::SceneObject& parent, bool cleared = false);
 
-/// A button labelled for everyone: "Text" upright in its lower half, "TextTurned" turned
-/// half a turn in its upper half.
+/// A button labelled for everyone (kit::ButtonStyle::forEveryone): "Text" upright in its
+/// lower half, "Text2" turned half a turn in its upper half, a copy of "Text" (so code
+/// writes only "Text").
 engine::ui::Button& menuButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
                                const kit::Place& place, const std::string& label, engine::Vec4 colour);
 /// A button for one seat, turned with its place, labelled once.

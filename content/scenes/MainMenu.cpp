@@ -22,7 +22,6 @@
 #include "game/menus/CanvasMenuController.h"
 #include "game/menus/LanguageText.h"
 #include "game/menus/MainMenuButtons.h"
-#include "game/menus/TextMirror.h"
 #include "game/state/CommonValues.h"
 
 namespace content::build {
@@ -141,29 +140,24 @@ engine::ui::Button& buildFlag(engine::Runtime& rt, engine::SceneObject& page, co
   return b;
 }
 
-// A party button, left: its label follows the language chosen on the first page.
+// A party button, left: its label follows the language chosen on the first page (the
+// turned label copies it).
 engine::ui::Button& buildPartyButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name, float y,
                                      const char* english, const char* german, Vec4 colour) {
   auto& b = menus::menuButton(rt, parent, name, kit::at({0.0f, 0.5f}, {kColumnInset, y}, kButtonSize), english, colour);
-  for (const char* t : {"Text", "TextTurned"}) {
-    auto& label = *b.object().findChild(t);
-    label.get<engine::ui::Text>()->fontSize = kButtonFont;
-    auto& lt = label.add<game::menus::LanguageText>();
-    lt.english = english;
-    lt.german = german;
-  }
+  auto& label = *b.object().findChild("Text");
+  label.get<engine::ui::Text>()->fontSize = kButtonFont;
+  auto& lt = label.add<game::menus::LanguageText>();
+  lt.english = english;
+  lt.german = german;
   return b;
 }
 
-// A setting button, right: the menu writes its label; the turned one shows the same.
+// A setting button, right: the menu writes its label; the turned one copies it.
 engine::ui::Button& buildSettingButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name, float y) {
   auto& b = menus::menuButton(rt, parent, name, kit::at({1.0f, 0.5f}, {-kColumnInset, y}, kButtonSize), "",
                               menus::kButtonColour);
-  auto* upright = b.object().findChild("Text")->get<engine::ui::Text>();
-  upright->fontSize = kButtonFont;
-  auto* turned = b.object().findChild("TextTurned")->get<engine::ui::Text>();
-  turned->fontSize = kButtonFont;
-  turned->object().add<game::menus::TextMirror>().source = engine::Ref<engine::ui::Text>(upright);
+  b.object().findChild("Text")->get<engine::ui::Text>()->fontSize = kButtonFont;
   return b;
 }
 
@@ -210,11 +204,9 @@ void buildMainMenu(engine::Runtime& rt) {
   {
     auto& b = menus::menuButton(rt, canvas, "TorvaLogoButton", kit::centred({0, 0}, {520, 180}), "TORVA PARTY",
                                 {0.16f, 0.12f, 0.3f, 1});
-    for (const char* t : {"Text", "TextTurned"}) {
-      auto* text = b.object().findChild(t)->get<engine::ui::Text>();
-      text->color = look::kGold;
-      text->fontSize = 60;
-    }
+    auto* text = b.object().findChild("Text")->get<engine::ui::Text>();
+    text->color = look::kGold;
+    text->fontSize = 60;
     b.bind(controller, &CanvasMenuController::ClickTorvaLogoButton);
   }
 

@@ -160,7 +160,8 @@ void buildMinigame2(engine::Runtime& rt) {
     ground.add<game::bomber::GroundController>();
   }
 
-  // Seats: spawn points, colour labels at the seat's edge facing it, and the player manager.
+  // Seats: spawn points, labels at the seat's edge facing it (hidden for a seat that sits
+  // out, its team's colour and name in team mode), and the player manager.
   auto& seats = kit::screenCanvas(rt, "CanvasSeats");
   auto& pm = rt.createObject("PlayerManager").add<game::bomber::PlayerManager2>();
   const auto bomb = bomber::bombTemplate();
@@ -177,7 +178,7 @@ void buildMinigame2(engine::Runtime& rt) {
         const float r = glm::radians(at.rotation);
         at.offset += Vec2(std::cos(r), std::sin(r)) * kLabelShift;
       }
-      pm.oPlayerColorArray.emplace_back(&kit::colourSample(rt, seats, s, at));
+      pm.oPlayerColorArray.emplace_back(&kit::seatLabel(rt, seats, s, at));
     }
     pm.oPlayerArray.push_back(bomber::bomberTemplate(s, bomb));
   }

@@ -46,7 +46,7 @@ constexpr float kSpawnRadius = 14.0f;
 constexpr float kCameraStart = 78.0f;       // units from the rig, straight above the centre
 constexpr Vec2 kChipInset{40.0f, 40.0f};   // canvas units in from the seat's edge
 constexpr Vec2 kChipSize{230.0f, 44.0f};
-constexpr float kChipShift = 360.0f;        // seats 1 and 2: to the seat's right, clear of the time texts
+constexpr float kChipShift = 330.0f;        // seats 1 and 2: to the seat's right, clear of the time texts at 4:3 too
 
 minigame::MinigamePanel panelTexts() {
   minigame::MinigamePanel p;

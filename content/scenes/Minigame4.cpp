@@ -22,6 +22,7 @@
 #include "content/kit/BothSides.h"
 #include "content/kit/Camera.h"
 #include "content/kit/Canvas.h"
+#include "content/kit/ColourSample.h"
 #include "content/kit/Menu.h"
 #include "content/kit/Place.h"
 #include "content/kit/Plate.h"
@@ -119,8 +120,8 @@ constexpr float kPassLineX = -7.0f;
 constexpr Vec3 kCameraAt{2.4f, 8.0f, -21.0f};
 constexpr float kCameraPitch = 8.0f;  // degrees down
 constexpr float kGroundFront = -1.6f;  // z of the ground's front face: the seat labels hang on it
-constexpr Vec2 kLabelSize{140.0f, 40.0f};  // canvas units of a seat label
-constexpr float kLabelUnits = 0.0085f;     // world units per canvas unit
+constexpr Vec2 kLabelSize{250.0f, 52.0f};  // canvas units of a seat label (the kit's label texts fit)
+constexpr float kLabelUnits = 0.0072f;     // world units per canvas unit: 1.8 × 0.37 units, clear of the next row
 constexpr Vec2 kPanelSize{760.0f, 300.0f};  // the game-over panel, canvas units
 constexpr float kPanelShownY = 175.0f;      // its centre from the canvas centre when shown
 constexpr float kPanelHiddenY = 720.0f;     // … and when hidden, past the seat's edge
@@ -465,10 +466,8 @@ void buildMinigame4(engine::Runtime& rt) {
       const float y = -0.55f - 0.42f * static_cast<float>(laneOf(s));
       auto& board = kit::worldCanvas(rt, nullptr, "SeatLabel" + n, kLabelSize, kLabelUnits);
       board.transform().setPosition({x, y, kGroundFront - 0.02f});
-      // The seat's colour chip with its colour's name, small enough for eight in a row.
-      auto& chip = kit::plate(rt, board, "PlayerColor" + n, kit::fill(), look::seatColour(s), kit::Corners::Square);
-      kit::text(rt, chip, "ColorText" + n, look::seatColourName(s, german), {.size = 26}, kit::centred({0, 0}, kLabelSize));
-      pm.oPlayerColorArray.emplace_back(&chip);
+      // The seat's label: hidden when the seat sits out, its team's colour and name in team mode.
+      pm.oPlayerColorArray.emplace_back(&kit::seatLabel(rt, board, s, kit::centred({0, 0}, kLabelSize)));
     }
     pm.oPlayerArray.push_back(flyerTemplate(s));
   }

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "content/kit/BothSides.h"
@@ -88,6 +89,9 @@ engine::SceneObject& buildFirework(engine::Runtime& rt, int k, Vec3 at, Vec4 col
   fx.looping = true;
   fx.rate = 0.0f;
   fx.bursts = {{0.0f, 140}};
+  // Its own sparks' sequence: what the kept canvases build before the stage does not
+  // change how the display bursts.
+  fx.seed = static_cast<std::uint32_t>(k);
   fx.coneAngle = 180.0f;
   fx.speed = 5.5f;
   fx.speedJitter = 1.5f;
@@ -114,7 +118,7 @@ engine::SceneObject& buildClosingPanel(engine::Runtime& rt, engine::SceneObject&
   const char* hint = german ? "Drückt eure Taste für das Hauptmenü" : "Press your button for the main menu";
   for (int side : kit::kLongSides) {
     const std::string n = std::to_string(side + 1);
-    kit::text(rt, panel, "Title" + n, title, {.size = 64, .colour = look::kGold},
+    kit::text(rt, panel, "Title" + n, title, {.size = 56, .colour = look::kGold},
               kit::onLongSide(kit::centred({0, -40}, {kClosingPanelSize.x - 40.0f, 84}), side));
     kit::text(rt, panel, "Hint" + n, hint, {.size = 36},
               kit::onLongSide(kit::centred({0, -130}, {kClosingPanelSize.x - 40.0f, 52}), side));

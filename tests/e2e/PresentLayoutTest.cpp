@@ -1,5 +1,5 @@
-// Presentation at every window shape: the real score overview, victory stage and ball
-// arena laid out for 16:9, 16:10 and 4:3 windows, checked through the layout of the
+// Presentation at every window shape: the real score overview, victory stage, arenas and
+// controller assignment laid out for 16:9, 16:10 and 4:3 windows, checked through the layout of the
 // state dump (every screen element's window quad): each seat's entry or label lies
 // whole inside the window, overlaps no other seat's and none of what everyone reads.
 
@@ -147,20 +147,42 @@ TEST_F(PresentLayoutTest, VictoryLabelsKeepClearOfEachOtherAndThePanel) {
   }
 }
 
-TEST_F(PresentLayoutTest, BallArenaLabelsKeepClearOfTheTimeAndTheCountdown) {
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    std::string error;
-    ASSERT_TRUE(content::applyParty({"single:1,2,3,4,5,6,7,8", {}, {}}, *rt, error)) << error;
-    CommonValues::bSceneInfoArray[6] = true;  // no information panel: the countdown runs
-    CommonValues::sCanvasSuddenDeathText = "K.O. MATCH";  // the widest first text
-    rt->input().scripted()->setWindowSize(shape.window);
-    ASSERT_TRUE(rt->loadSceneNow("5_Minigame1"));
-    rt->advance(0.5);
-    std::vector<std::string> labels;
-    for (int s = 1; s <= 8; ++s) labels.push_back("PlayerColor" + std::to_string(s));
-    expectClear(shape, labels, {"TimeText", "TimeText2", "Countdown", "Countdown2", "MainMenuBarBack"});
-  }
+TEST_F(PresentLayoutTest, ArenaLabelsKeepClearOfTheTimeAndTheCountdown) {
+  // The arenas whose seat labels lie on the screen canvas, at the seats' edges.
+  for (const char* scene : {"5_Minigame1", "5_Minigame2", "5_Minigame3"})
+    for (const Shape& shape : kShapes) {
+      SCOPED_TRACE(std::string(scene) + " " + shape.name);
+      std::string error;
+      ASSERT_TRUE(content::applyParty({"single:1,2,3,4,5,6,7,8", {}, {}}, *rt, error)) << error;
+      CommonValues::bSceneInfoArray[6] = true;  // no information panel: the countdown runs
+      CommonValues::sCanvasSuddenDeathText = "K.O. MATCH";  // the widest first text
+      rt->input().scripted()->setWindowSize(shape.window);
+      ASSERT_TRUE(rt->loadSceneNow(scene));
+      rt->advance(0.5);
+      std::vector<std::string> labels;
+      for (int s = 1; s <= 8; ++s) labels.push_back("PlayerColor" + std::to_string(s));
+      expectClear(shape, labels, {"TimeText", "TimeText2", "Countdown", "Countdown2", "MainMenuBarBack"});
+    }
+}
+
+TEST_F(PresentLayoutTest, AssignmentMarkersKeepClearOfThePlate) {
+  for (bool german : {false, true})
+    for (const Shape& shape : kShapes) {
+      SCOPED_TRACE(std::string(shape.name) + (german ? " de" : " en"));
+      CommonValues::bGermanLanguage = german;
+      rt->input().scripted()->setWindowSize(shape.window);
+      ASSERT_TRUE(rt->loadSceneNow("1_ModeMenu"));
+      engine::SceneObject* canvas = rt->find("CanvasSceneless");
+      ASSERT_NE(canvas, nullptr);
+      engine::SceneObject* popUp = canvas->findChild("PopUpPlayerAssignment");
+      ASSERT_NE(popUp, nullptr);
+      popUp->setActive(true);
+      rt->frames(2);
+      std::vector<std::string> markers;
+      for (int s = 1; s <= 8; ++s) markers.push_back("SeatMarker" + std::to_string(s));
+      expectClear(shape, markers, {"Plate"});
+      popUp->setActive(false);
+    }
 }
 
 TEST_F(PresentLayoutTest, TheOpenPanelCoversTheCountdownAndTheEntriesReadAlikeInBothLanguages) {
