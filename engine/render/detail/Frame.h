@@ -54,13 +54,16 @@ struct Batch {
 };
 
 struct Frame {
-  /// A frame at the renderer's drawable size seen by `camera` (may be null).
-  Frame(Runtime& runtime, Renderer& renderer, Camera* camera);
+  /// A frame seen by `camera` (may be null), its scene drawn at `scale` of the drawable's
+  /// size: below 1 into the renderer's scene target, else straight into the window.
+  Frame(Runtime& runtime, Renderer& renderer, Camera* camera, float scale);
 
   Runtime& rt;
   Renderer& r;
-  int width, height;  ///< drawable pixels
-  Camera* camera;     ///< null: nothing but the user interface is drawn
+  Camera* camera;         ///< null: nothing but the user interface is drawn
+  float scale = 1.0f;     ///< the scene's resolution scale this frame
+  GLuint framebuffer = 0; ///< where the scene is drawn: 0 the window, else the scene target
+  int width, height;      ///< pixels of the scene's target
   Mat4 view{1.0f}, viewProj{1.0f};
   FrameLights lights;
   /// Opaque objects near to far, in view or not (those outside still cast shadows);
@@ -74,9 +77,10 @@ struct Frame {
   std::vector<InstanceData> instances;  ///< casters, solids, then the transparent objects
   std::size_t firstTransparent = 0;
 
-  /// The state of a pass into the window at the drawable size.
+  /// The state of a pass into the scene's target at its size.
   PassState screen() const {
     PassState s;
+    s.framebuffer = framebuffer;
     s.width = width;
     s.height = height;
     return s;

@@ -72,10 +72,19 @@ const Material& materialOf(const MeshRenderer& mr, int s) {
 
 bool mirrored(const Mat4& m) { return glm::determinant(glm::mat3(m)) < 0.0f; }
 
-Frame::Frame(Runtime& runtime, Renderer& renderer, Camera* cam)
-    : rt(runtime), r(renderer), width(static_cast<int>(renderer.drawable.x)), height(static_cast<int>(renderer.drawable.y)),
-      camera(cam) {
+Frame::Frame(Runtime& runtime, Renderer& renderer, Camera* cam, float sceneScale)
+    : rt(runtime), r(renderer), camera(cam), width(static_cast<int>(renderer.drawable.x)),
+      height(static_cast<int>(renderer.drawable.y)) {
   if (!camera) return;
+  if (sceneScale < 1.0f) {
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(renderer.drawable * sceneScale)), glm::ivec2(1));
+    if (const GLuint fbo = renderer.sceneTarget(size)) {
+      framebuffer = fbo;
+      scale = sceneScale;
+      width = size.x;
+      height = size.y;
+    }
+  }
   view = camera->view();
   viewProj = camera->projection(renderer.drawable.x / renderer.drawable.y) * view;
 }

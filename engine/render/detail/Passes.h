@@ -35,5 +35,7 @@ void skyPass(Frame& f);
 void transparentPass(Frame& f);
 /// Camera-facing particle quads, depth-tested, not depth-written.
 void particlePass(Frame& f);
+/// The scene target stretched over the window (filtered), when the scene was drawn scaled.
+void presentPass(const Frame& f);
 
 }  // namespace engine::detail

@@ -16,10 +16,11 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &m.ibo);
   }
   for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
-  GLuint texs[] = {shadowTex, restTex, white, fontTex};
-  glDeleteTextures(4, texs);
-  GLuint fbos[] = {shadowFbo, restFbo};
-  glDeleteFramebuffers(2, fbos);
+  GLuint texs[] = {shadowTex, restTex, white, fontTex, sceneColor};
+  glDeleteTextures(5, texs);
+  GLuint fbos[] = {shadowFbo, restFbo, sceneFbo};
+  glDeleteFramebuffers(3, fbos);
+  glDeleteRenderbuffers(1, &sceneDepth);
   GLuint vaos[] = {emptyVao, particleVao, uiVao};
   glDeleteVertexArrays(3, vaos);
   GLuint bufs[] = {particleVbo, uiVbo, instanceVbo};
@@ -250,6 +251,35 @@ void Renderer::purge() {
       ++it;
     }
   }
+}
+
+GLuint Renderer::sceneTarget(glm::ivec2 size) {
+  if (sceneFbo && size == sceneSize) return sceneComplete ? sceneFbo : 0;
+  if (!sceneFbo) {
+    glGenFramebuffers(1, &sceneFbo);
+    glGenTextures(1, &sceneColor);
+    glGenRenderbuffers(1, &sceneDepth);
+  }
+  glBindTexture(GL_TEXTURE_2D, sceneColor);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  sceneSize = size;
+  sceneComplete = complete;
+  if (!complete) {
+    log::warnOnce("scene-target", "renderer: the scaled scene target is incomplete; drawing at full resolution");
+    return 0;
+  }
+  return sceneFbo;
 }
 
 void Renderer::begin2D(const Mat4& matrix) {

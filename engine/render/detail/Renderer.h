@@ -86,6 +86,11 @@ struct Renderer {
   std::unordered_map<std::uint64_t, CasterTrack> casterTracks;
   /// Frames a caster must keep still before it joins the map of casters at rest.
   static constexpr int kRestFrames = 30;
+  /// The 3D scene's target below resolution scale 1: colour (a texture, filtered when
+  /// stretched into the window) and depth, at sceneSize pixels.
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+  glm::ivec2 sceneSize{0};
+  bool sceneComplete = false;
   GLuint particleVao = 0, particleVbo = 0;
   GLuint uiVao = 0, uiVbo = 0;
   GLuint instanceVbo = 0;  ///< the frame's InstanceData, refilled once per frame
@@ -121,6 +126,9 @@ struct Renderer {
   GLuint texture(const TexturePtr& t);
   GLuint fontTexture();
   void purge();
+  /// The scene target at `size` pixels, made or resized on demand; 0 when the driver
+  /// cannot make it (the scene is then drawn straight into the window).
+  GLuint sceneTarget(glm::ivec2 size);
 
   /// Starts 2D drawing with `matrix` (pixel or canvas space to clip).
   void begin2D(const Mat4& matrix);

@@ -136,3 +136,18 @@ void transparentPass(Frame& f) {
 }
 
 }  // namespace engine::detail
+
+namespace engine::detail {
+
+void presentPass(const Frame& f) {
+  if (f.framebuffer == 0) return;
+  PassState s;
+  s.width = static_cast<int>(f.r.drawable.x);
+  s.height = static_cast<int>(f.r.drawable.y);
+  apply(s);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, f.framebuffer);
+  glBlitFramebuffer(0, 0, f.width, f.height, 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace engine::detail

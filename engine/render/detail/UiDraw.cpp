@@ -147,18 +147,17 @@ void drawCanvas(Renderer& r, const ui::Canvas& canvas, float pixelsPerUnit) {
 
 namespace {
 // A pass into the window at the drawable size, without depth, blended.
-PassState uiState(const Renderer& r, bool depthTest) {
+PassState uiState(const Renderer& r) {
   PassState s;
   s.width = static_cast<int>(r.drawable.x);
   s.height = static_cast<int>(r.drawable.y);
-  s.depthTest = depthTest;
   s.blend = Blend::Alpha;
   return s;
 }
 }  // namespace
 
 void drawScreenCanvases(Runtime& rt, Renderer& r) {
-  apply(uiState(r, false));
+  apply(uiState(r));
   for (ui::Canvas* c : ui::canvasesInDrawOrder(rt, ui::RenderMode::ScreenSpace)) {
     const ui::Rect area = c->rect();
     if (area.max.x <= 0.0f || area.max.y <= 0.0f) continue;
@@ -170,17 +169,20 @@ void drawScreenCanvases(Runtime& rt, Renderer& r) {
   r.flush2D();
 }
 
-void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj) {
+void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj, PassState scene) {
   const auto canvases = ui::canvasesInDrawOrder(rt, ui::RenderMode::WorldSpace);
   if (canvases.empty()) return;
-  apply(uiState(r, true));
+  scene.depthTest = true;
+  scene.depthWrite = false;
+  scene.blend = Blend::Alpha;
+  apply(scene);
   for (ui::Canvas* c : canvases) {
     const Mat4 m = viewProj * c->transform().localToWorld();
     // Glyphs are rasterised at the size one canvas unit has on screen at the canvas origin.
     const Vec4 o = m * Vec4(0, 0, 0, 1), up = m * Vec4(0, 1, 0, 1);
     float ppu = 1.0f;
     if (o.w > 0.0f && up.w > 0.0f)
-      ppu = std::abs(up.y / up.w - o.y / o.w) * 0.5f * r.drawable.y;
+      ppu = std::abs(up.y / up.w - o.y / o.w) * 0.5f * static_cast<float>(scene.height);
     r.begin2D(m);
     drawCanvas(r, *c, std::clamp(ppu, 0.05f, 8.0f));
   }
@@ -188,7 +190,7 @@ void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj) {
 }
 
 void drawOverlay(Renderer& r, std::string_view line) {
-  apply(uiState(r, false));
+  apply(uiState(r));
   const float scale = std::max(1.0f, r.drawable.y / 720.0f);
   const int px = static_cast<int>(std::round(16.0f * scale));
   r.begin2D(glm::orthoLH_NO(0.0f, r.drawable.x, r.drawable.y, 0.0f, -1.0f, 1.0f));
