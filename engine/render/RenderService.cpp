@@ -50,6 +50,8 @@ void RenderService::setViewport(Vec2 drawable, Vec2 window) {
 
 Vec2 RenderService::drawableSize() const { return r_->drawable; }
 
+void RenderService::setLightCells(bool on) { r_->lightCells = on; }
+
 Font& RenderService::font() { return *r_->font; }
 
 void RenderService::setPhysicsFilter(PhysicsFilter filter) { interpolator_->setFilter(std::move(filter)); }

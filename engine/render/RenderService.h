@@ -81,6 +81,10 @@ class RenderService : public Service {
   /// The run so far in one line: "stats: frames N p50 X ms p99 Y ms max Z ms scale S".
   std::string summary() const;
 
+  /// Large objects drawn in light cells (detail/LightCells.cpp), on by default; off only
+  /// for the renderer's own tests, which compare the two.
+  void setLightCells(bool on);
+
   /// The pixels of the frame last drawn (row 0 at the top), for the renderer's own tests.
   detail::Image readPixels() const;
   /// Writes the frame last drawn to `path` as a PNG; false with a message naming the file.

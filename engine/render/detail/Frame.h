@@ -46,11 +46,22 @@ struct DrawItem {
   bool moving;            ///< a shadow caster not yet at rest (Renderer::CasterTrack)
 };
 
+/// A screen rectangle of a large object drawn with only the lights that reach into it
+/// (its own instance of the instance buffer holds that list) and the shadow map only
+/// where a shadow can fall there.
+struct LightCell {
+  int x, y, w, h;  ///< pixels of the scene's target
+  std::size_t instance;
+  bool shadow;
+};
+
 /// `count` instances from `first` of the frame's instance buffer, all drawn like `lead`.
+/// With cellCount > 0 (one instance only) it is drawn cell by cell instead.
 struct Batch {
   const DrawItem* lead;
   std::size_t first = 0, count = 0;
   std::vector<const DrawItem*> members;
+  std::size_t firstCell = 0, cellCount = 0;
 };
 
 struct Frame {
@@ -74,8 +85,9 @@ struct Frame {
   Mat4 lightSpace{1.0f};                   ///< world to the shadow map's clip space
   /// Shadow casters by mesh (at rest and moving apart); visible opaque objects by look.
   std::vector<Batch> casters, solids;
-  std::vector<InstanceData> instances;  ///< casters, solids, then the transparent objects
+  std::vector<InstanceData> instances;  ///< casters, solids, the transparent objects, then light cells
   std::size_t firstTransparent = 0;
+  std::vector<LightCell> cells;
 
   /// The state of a pass into the scene's target at its size.
   PassState screen() const {

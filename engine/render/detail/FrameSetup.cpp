@@ -191,6 +191,7 @@ void buildBatches(Frame& f) {
     }
   f.firstTransparent = instances.size();
   for (const DrawItem& d : f.transparent) add(d);
+  planLightCells(f);
   glBindBuffer(GL_ARRAY_BUFFER, f.r.instanceVbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)), instances.data(),
                GL_STREAM_DRAW);

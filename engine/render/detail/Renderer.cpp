@@ -28,6 +28,25 @@ Renderer::~Renderer() {
 }
 
 namespace {
+
+// See GpuMesh::convex. Large meshes are taken as not convex rather than tested.
+bool isConvex(const Mesh& m) {
+  const std::size_t tris = m.indices.size() / 3;
+  if (tris == 0 || tris * m.vertices.size() > 4'000'000) return false;
+  const float size = glm::length(m.boundsMax() - m.boundsMin());
+  for (std::size_t t = 0; t < tris; ++t) {
+    const Vec3 a = m.vertices[m.indices[3 * t]].position, b = m.vertices[m.indices[3 * t + 1]].position,
+               c = m.vertices[m.indices[3 * t + 2]].position;
+    const Vec3 n = glm::cross(b - a, c - a);
+    const float len = glm::length(n);
+    if (len <= 1e-12f) continue;
+    const Vec3 unit = n / len;
+    for (const Vertex& v : m.vertices)
+      if (glm::dot(unit, v.position - a) > 1e-4f * size + 1e-6f) return false;
+  }
+  return true;
+}
+
 bool buildLit(Program& p, int features, std::string& error) {
   const std::string fragment = "#version 330 core\n" + shaders::litVariantHeader(features) + shaders::litFragment;
   return p.build("lit", shaders::litVertex, fragment.c_str(), error);
@@ -173,6 +192,7 @@ const GpuMesh& Renderer::mesh(const MeshPtr& m) {
                  m->indices.data(), GL_STATIC_DRAW);
     g.lo = m->boundsMin();
     g.hi = m->boundsMax();
+    g.convex = isConvex(*m);
     g.version = m->version();
   }
   return g;

@@ -23,6 +23,9 @@ struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   std::uint64_t version = 0;
   Vec3 lo{0.0f}, hi{0.0f};  ///< local bounds of the uploaded vertices
+  /// Every vertex lies on or behind the plane of every triangle (a convex body or a flat
+  /// piece): the mesh never shadows its own lit side.
+  bool convex = false;
   std::weak_ptr<Mesh> source;
 };
 
@@ -105,6 +108,7 @@ struct Renderer {
   Vec2 window{1280.0f, 720.0f};
   int drawCalls = 0;
   std::uint64_t frame = 0;
+  bool lightCells = true;  ///< large objects drawn in light cells (planLightCells)
 
   // 2D batch: quads gathered per texture and matrix, flushed on change.
   std::vector<UiVertex> batch;

@@ -375,6 +375,33 @@ TEST_F(GoldenImage, CanvasTextsImagesAndFocus) {
   expectMatchesGolden("canvas_texts_images_focus", 2);
 }
 
+// A large floor that a spot and a point light reach only in part, with the sun's shadows
+// of two objects on it: drawn in light cells (more draws) it comes out as in one draw.
+TEST_F(GoldenImage, LightCellsLeaveThePictureAsOneDrawWould) {
+  loadScene("Cells", [&](engine::Runtime&) {
+    camera({0, 7, -9}, {38, 0, 0}, [](engine::Camera& c) { c.clear = engine::Camera::Clear::Sky; });
+    place("Sun", {0, 0, 0}, {50, -30, 0}).add<engine::Light>(engine::Light::Type::Directional, Vec3(0.8f), 0.7f);
+    auto& spot = place("Spot", {-3, 4, 2}, {80, 0, 0}).add<engine::Light>(engine::Light::Type::Spot, Vec3(1, 0.8f, 0.4f), 2.0f);
+    spot.range = 6.0f;
+    spot.spotAngle = 40.0f;
+    auto& lamp = place("Lamp", {3, 1, -2}).add<engine::Light>(engine::Light::Type::Point, Vec3(0.3f, 0.6f, 1), 2.0f);
+    lamp.range = 2.5f;
+    mesh("Floor", Mesh::plane({30, 30}), {0.6f, 0.6f, 0.6f, 1}, {0, 0, 0});
+    mesh("Box", Mesh::box({1, 2, 1}), {0.9f, 0.3f, 0.2f, 1}, {-2, 1, 1}, {0, 20, 0});
+    mesh("Ball", Mesh::sphere(0.6f), {0.2f, 0.5f, 0.95f, 1}, {2, 0.6f, -1});
+  });
+  frames(2);
+  const engine::detail::Image cells = render_->readPixels();
+  const int cellDraws = render_->stats().drawCalls;
+  render_->setLightCells(false);
+  frames(1);
+  const engine::detail::Image whole = render_->readPixels();
+  EXPECT_GT(cellDraws, render_->stats().drawCalls) << "the floor was not cut into cells";
+  int worst = 0;
+  for (size_t i = 0; i < cells.rgba.size(); ++i) worst = std::max(worst, std::abs(int(cells.rgba[i]) - int(whole.rgba[i])));
+  EXPECT_LE(worst, 1);
+}
+
 // Below scale 1 the 3D scene is drawn smaller and stretched over the whole window, and the
 // screen-space user interface still comes out pixel for pixel as at full resolution.
 TEST_F(GoldenImage, ScaledSceneFillsTheWindowTextStaysSharp) {
