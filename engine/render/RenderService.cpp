@@ -27,6 +27,7 @@ double wallSeconds() {
 
 RenderService::RenderService()
     : r_(std::make_unique<detail::Renderer>()),
+      store_(std::make_unique<detail::FrameStore>()),
       times_(std::make_unique<detail::FrameTimes>()),
       budget_(std::make_unique<detail::ResolutionBudget>()),
       interpolator_(std::make_unique<detail::Interpolator>()) {}
@@ -111,7 +112,7 @@ void RenderService::draw(Runtime& rt) {
   detail::Renderer& r = *r_;
   r.beginFrame();
   if (!frameOpen_) frameStarts();
-  detail::Frame f(rt, r, Camera::active(rt), budget_->scale());
+  detail::Frame f(rt, r, *store_, Camera::active(rt), budget_->scale());
   if (f.camera) {
     f.lights = detail::packLights(rt);
     detail::gatherObjects(f, *interpolator_);

@@ -31,6 +31,7 @@ namespace engine {
 class Font;
 class SceneObject;
 namespace detail {
+struct FrameStore;
 class FrameTimes;
 struct Image;
 class Interpolator;
@@ -107,6 +108,7 @@ class RenderService : public Service {
   void closeFrame(bool shown, bool vsync);
 
   std::unique_ptr<detail::Renderer> r_;
+  std::unique_ptr<detail::FrameStore> store_;
   bool statsVisible_ = false;
   Stats stats_;
   std::unique_ptr<detail::FrameTimes> times_;
