@@ -47,5 +47,8 @@ struct DrawItem {
 /// Root canvases of `mode`, back to front (sort order, then hierarchy order), active only.
 std::vector<Canvas*> canvasesInDrawOrder(Runtime& rt, RenderMode mode);
 std::vector<DrawItem> drawList(const Canvas& canvas);
+/// The same into `out` (cleared first), so that a renderer reuses its capacity every frame.
+void canvasesInDrawOrder(Runtime& rt, RenderMode mode, std::vector<Canvas*>& out);
+void drawList(const Canvas& canvas, std::vector<DrawItem>& out);
 
 }  // namespace engine::ui

@@ -252,7 +252,28 @@ GLuint Renderer::fontTexture() {
   return fontTex;
 }
 
+const std::vector<Font::Quad>& Renderer::layout(std::uint64_t key, std::string_view text, int px, bool bold, Vec2 box,
+                                                Font::Align align, Font::VAlign valign, float wrap) {
+  TextLayout& l = layouts[key];
+  l.seen = frame;
+  if (l.resets == font->atlasResets() && l.text == text && l.px == px && l.bold == bold && l.box == box &&
+      l.align == align && l.valign == valign && l.wrap == wrap)
+    return l.quads;
+  l.quads = font->layout(text, px, bold, box, align, valign, wrap);
+  l.text.assign(text);
+  l.px = px;
+  l.bold = bold;
+  l.box = box;
+  l.align = align;
+  l.valign = valign;
+  l.wrap = wrap;
+  l.resets = font->atlasResets();
+  return l.quads;
+}
+
 void Renderer::purge() {
+  for (auto it = layouts.begin(); it != layouts.end();)
+    it = frame - it->second.seen > 120 ? layouts.erase(it) : std::next(it);
   for (auto it = meshes.begin(); it != meshes.end();) {
     if (it->second.source.expired()) {
       glDeleteVertexArrays(1, &it->second.vao);
@@ -355,7 +376,7 @@ void Renderer::flush2D() {
 }
 
 void Renderer::text(std::string_view s, Vec2 topLeft, int px, Vec4 color) {
-  const auto quads = font->layout(s, px, false, Vec2(0.0f), Font::Align::Left, Font::VAlign::Top);
+  const auto& quads = layout(kOverlayText, s, px, false, Vec2(0.0f), Font::Align::Left, Font::VAlign::Top, 0.0f);
   const GLuint tex = fontTexture();
   for (const Font::Quad& q : quads) {
     const Vec3 p[4] = {{topLeft + q.min, 0}, {topLeft.x + q.max.x, topLeft.y + q.min.y, 0}, {topLeft + q.max, 0},

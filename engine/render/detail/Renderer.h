@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/detail/Gl.h"
+#include "engine/ui/DrawList.h"
 
 namespace engine::detail {
 
@@ -49,6 +52,20 @@ struct UiVertex {
   Vec4 color;
   Vec4 rect{0.0f};     ///< outline quads: the glyph's bitmap in the atlas (u0, v0, u1, v1)
   float spread = 0.0f; ///< outline quads: the outline width in atlas coordinates
+};
+
+/// A text's glyph quads as last laid out, and what they were laid out from.
+struct TextLayout {
+  std::string text;
+  int px = 0;
+  bool bold = false;
+  Vec2 box{0.0f};
+  Font::Align align = Font::Align::Left;
+  Font::VAlign valign = Font::VAlign::Top;
+  float wrap = 0.0f;
+  std::uint64_t resets = ~0ull;  ///< Font::atlasResets() when laid out
+  std::uint64_t seen = 0;        ///< frame last drawn
+  std::vector<Font::Quad> quads;
 };
 
 /// How the 2D batch colours its quads.
@@ -95,6 +112,7 @@ struct Renderer {
   glm::ivec2 sceneSize{0};
   bool sceneComplete = false;
   GLuint particleVao = 0, particleVbo = 0;
+  std::vector<float> particleVerts;  ///< the particle pass's vertices, refilled per effect
   GLuint uiVao = 0, uiVbo = 0;
   GLuint instanceVbo = 0;  ///< the frame's InstanceData, refilled once per frame
   GLuint white = 0;
@@ -104,11 +122,19 @@ struct Renderer {
   TexturePtr softDot;
   std::unordered_map<std::uint64_t, GpuMesh> meshes;
   std::unordered_map<std::uint64_t, GpuTexture> textures;
+  /// Text layouts by the drawing Text component's creation index (kOverlayText: the
+  /// frame-time overlay), laid out again only when the text or its layout changes.
+  std::unordered_map<std::uint64_t, TextLayout> layouts;
+  static constexpr std::uint64_t kOverlayText = ~0ull;
   Vec2 drawable{1280.0f, 720.0f};
   Vec2 window{1280.0f, 720.0f};
   int drawCalls = 0;
   std::uint64_t frame = 0;
   bool lightCells = true;  ///< large objects drawn in light cells (planLightCells)
+
+  /// The user-interface passes' lists, kept for their capacity.
+  std::vector<ui::Canvas*> uiCanvases;
+  std::vector<ui::DrawItem> uiItems;
 
   // 2D batch: quads gathered per texture and matrix, flushed on change.
   std::vector<UiVertex> batch;
@@ -129,6 +155,12 @@ struct Renderer {
   void bindInstances(std::size_t first);
   GLuint texture(const TexturePtr& t);
   GLuint fontTexture();
+  /// The quads of `text` laid out as Font::layout would, kept under `key` until any of
+  /// the arguments or the atlas changes.
+  const std::vector<Font::Quad>& layout(std::uint64_t key, std::string_view text, int px, bool bold, Vec2 box,
+                                        Font::Align align, Font::VAlign valign, float wrap);
+  /// Lets go of the GL copies of meshes and textures nothing uses any more, and of the
+  /// layouts of texts not drawn for a while.
   void purge();
   /// The scene target at `size` pixels, made or resized on demand; 0 when the driver
   /// cannot make it (the scene is then drawn straight into the window).

@@ -89,7 +89,7 @@ void drawText(Renderer& r, const ui::DrawItem& d, float pixelsPerUnit) {
   const Font::Align align = col == 0 ? Font::Align::Left : col == 1 ? Font::Align::Center : Font::Align::Right;
   const Font::VAlign valign = row == 0 ? Font::VAlign::Top : row == 1 ? Font::VAlign::Middle : Font::VAlign::Bottom;
   const Vec2 box = d.localRect.size() * k;
-  const auto quads = r.font->layout(t.text, px, t.bold, box, align, valign, box.x > 0.0f ? box.x : 0.0f);
+  const auto& quads = r.layout(t.creationIndex(), t.text, px, t.bold, box, align, valign, box.x > 0.0f ? box.x : 0.0f);
   const GLuint tex = r.fontTexture();
   // Layout pixels (origin top left, y down) to the element's frame, then to canvas space.
   auto toCanvas = [&](Vec2 q) {
@@ -130,7 +130,8 @@ void drawHighlight(Renderer& r, const ui::DrawItem& d, float thickness) {
 }
 
 void drawCanvas(Renderer& r, const ui::Canvas& canvas, float pixelsPerUnit) {
-  for (const ui::DrawItem& d : ui::drawList(canvas)) {
+  ui::drawList(canvas, r.uiItems);
+  for (const ui::DrawItem& d : r.uiItems) {
     if (d.color.w <= 0.0f && !d.highlighted) continue;
     if (d.image) {
       ui::DrawItem lit = d;
@@ -158,7 +159,8 @@ PassState uiState(const Renderer& r) {
 
 void drawScreenCanvases(Runtime& rt, Renderer& r) {
   apply(uiState(r));
-  for (ui::Canvas* c : ui::canvasesInDrawOrder(rt, ui::RenderMode::ScreenSpace)) {
+  ui::canvasesInDrawOrder(rt, ui::RenderMode::ScreenSpace, r.uiCanvases);
+  for (ui::Canvas* c : r.uiCanvases) {
     const ui::Rect area = c->rect();
     if (area.max.x <= 0.0f || area.max.y <= 0.0f) continue;
     r.begin2D(glm::orthoLH_NO(0.0f, area.max.x, 0.0f, area.max.y, -1.0f, 1.0f));
@@ -170,7 +172,8 @@ void drawScreenCanvases(Runtime& rt, Renderer& r) {
 }
 
 void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj, PassState scene) {
-  const auto canvases = ui::canvasesInDrawOrder(rt, ui::RenderMode::WorldSpace);
+  std::vector<ui::Canvas*>& canvases = r.uiCanvases;
+  ui::canvasesInDrawOrder(rt, ui::RenderMode::WorldSpace, canvases);
   if (canvases.empty()) return;
   scene.depthTest = true;
   scene.depthWrite = false;
@@ -194,7 +197,10 @@ void drawOverlay(Renderer& r, std::string_view line) {
   const float scale = std::max(1.0f, r.drawable.y / 720.0f);
   const int px = static_cast<int>(std::round(16.0f * scale));
   r.begin2D(glm::orthoLH_NO(0.0f, r.drawable.x, r.drawable.y, 0.0f, -1.0f, 1.0f));
-  const float w = r.font->measure(line, px);
+  float w = 0.0f;
+  for (const Font::Quad& q : r.layout(Renderer::kOverlayText, line, px, false, Vec2(0.0f), Font::Align::Left,
+                                      Font::VAlign::Top, 0.0f))
+    w = std::max(w, q.max.x);
   r.rect({4 * scale, 4 * scale}, {12 * scale + w, 10 * scale + r.font->lineHeight(px)}, {0, 0, 0, 0.6f});
   r.text(line, {8 * scale, 6 * scale}, px, {1.0f, 1.0f, 0.6f, 1.0f});
   r.flush2D();
