@@ -5,6 +5,8 @@
 // followed by glFinish, so that offscreen contexts (whose swap returns at once) count the
 // driver's work too. Per scene: p50, p99 and max frame time (ms) and the ratios of p50 and
 // p99 to the floor's p50 measured in the same run. Goal: p99 ≤ 16.7 ms and ≤ 3× the floor.
+// Each scene runs twice: with the adaptive resolution scale as the game runs (/0, its last
+// scale in the `scale` counter) and pinned at full resolution (/100).
 //
 // Run on two cores as the goal is set:
 //   taskset -c 0,1 env LP_NUM_THREADS=2 build/release/bench/bench_scenes
@@ -98,12 +100,15 @@ struct Run {
     o.seed = 3;
     return o;
   }
-  /// One timed frame: the frame, the swap and the driver's remaining work.
+  /// One timed frame: the frame, the swap and the driver's remaining work, reported to
+  /// the renderer as shown (it steers the adaptive resolution scale by it).
   double frame() {
     const double t0 = wallMs();
+    render->frameStarts();
     rt->frame(kStep);
     window()->swap();
     glFinish();
+    render->frameShown(false);
     return wallMs() - t0;
   }
 };
@@ -132,8 +137,11 @@ void report(benchmark::State& state, const std::vector<double>& ms, const Run& r
     state.counters["p99_x_floor"] = p99 / gFloorP50;
   }
   state.counters["draws"] = run.render->stats().drawCalls;
+  state.counters["scale"] = run.render->stats().scale;
 }
 
+/// Checks the run can draw and sets its resolution scale from the benchmark's argument:
+/// 0 adaptive (as the game runs), 100 pinned at full resolution.
 bool ready(benchmark::State& state, const Run& run) {
   if (!window()) {
     state.SkipWithError("no GL context");
@@ -143,12 +151,12 @@ bool ready(benchmark::State& state, const Run& run) {
     state.SkipWithError("renderer does not start");
     return false;
   }
+  run.render->setResolutionScale(static_cast<float>(state.range(0)) / 100.0f);
   return true;
 }
 
 // The floor: no camera, one full-screen image of a 256 × 256 sprite, sampled linearly.
 void BM_Floor(benchmark::State& state) {
-  if (!window()) return state.SkipWithError("no GL context");
   engine::sprites::add("BenchFloor", engine::Texture::checker(256, 8, {0.9f, 0.9f, 0.9f, 1}, {0.2f, 0.3f, 0.5f, 1}));
   engine::RuntimeOptions o;
   o.scenes.add("Floor", [](engine::Runtime& rt) {
@@ -216,10 +224,11 @@ void BM_ScoreOverview(benchmark::State& state) { scoreScene(state, "6_ScoreOverv
 void BM_VictoryStage(benchmark::State& state) { scoreScene(state, "7_VictoryStage", 120); }
 
 constexpr int kFrames = 300;  // 5 s of 60 fps frames per measurement
-BENCHMARK(BM_Floor)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BallArena)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScoreOverview)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VictoryStage)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Argument: the resolution scale in percent, 0 adaptive (see ready).
+BENCHMARK(BM_Floor)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BallArena)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoreOverview)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VictoryStage)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
