@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -24,6 +25,11 @@
 namespace app {
 
 namespace {
+
+/// Set by SIGINT or SIGTERM: the windowed loop ends as if the window were closed (SDL's own
+/// handlers are off, see engine/platform/Sdl.cpp).
+volatile std::sig_atomic_t gStopRequested = 0;
+extern "C" void requestStop(int) { gStopRequested = 1; }
 
 /// Settings key: the 3D scene's resolution scale in percent, 50 … 100; 0 or absent: adaptive.
 constexpr const char* kRenderScaleKey = "RenderScale";
@@ -148,7 +154,10 @@ int runWindowed(const Options& o) {
   }
 
   double last = wallSeconds();
-  while (!rt.quitRequested() && !in.quitRequested()) {
+  gStopRequested = 0;
+  auto previousInt = std::signal(SIGINT, requestStop);
+  auto previousTerm = std::signal(SIGTERM, requestStop);
+  while (!rt.quitRequested() && !in.quitRequested() && !gStopRequested) {
     const double now = wallSeconds();
     // A stall (a dragged window, a debugger) must not become one giant game step.
     const double dt = std::clamp(now - last, 1e-4, 0.1);
@@ -169,6 +178,8 @@ int runWindowed(const Options& o) {
     }
     // The loop also picks up the F11 / F3 toggles seen by the frame's input sampling.
   }
+  std::signal(SIGINT, previousInt);
+  std::signal(SIGTERM, previousTerm);
   printStats();
   return 0;
 }

@@ -87,6 +87,7 @@ struct Run {
   engine::RenderService* render = nullptr;
 
   explicit Run(engine::RuntimeOptions o) : rt(std::make_unique<engine::Runtime>(std::move(o))) {
+    if (!window()) return;  // the renderer needs the context current
     std::string error;
     auto r = engine::RenderService::create(error);
     if (!r) return;
