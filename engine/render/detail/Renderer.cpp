@@ -70,27 +70,8 @@ bool Renderer::init(std::string& error) {
     return false;
   glGenVertexArrays(1, &emptyVao);
 
-  // The shadow map, and the map of the casters at rest it is copied from.
-  const auto depthTarget = [this](GLuint& tex, GLuint& fbo) {
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return complete;
-  };
-  if (!depthTarget(shadowTex, shadowFbo) || !depthTarget(restTex, restFbo)) {
+  // The shadow map; the map of the casters at rest is made when first needed.
+  if (!depthTarget(shadowTex, shadowFbo)) {
     error = "shadow map framebuffer incomplete";
     return false;
   }
@@ -137,6 +118,32 @@ bool Renderer::init(std::string& error) {
   if (!font) return false;
   softDot = Texture::softDot(64);
   return true;
+}
+
+bool Renderer::depthTarget(GLuint& tex, GLuint& fbo) {
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return complete;
+}
+
+bool Renderer::restTarget() {
+  if (restFbo) return restComplete;
+  restComplete = depthTarget(restTex, restFbo);
+  return restComplete;
 }
 
 void Renderer::beginFrame() {
@@ -272,6 +279,12 @@ const std::vector<Font::Quad>& Renderer::layout(std::uint64_t key, std::string_v
 }
 
 void Renderer::purge() {
+  if (sceneFbo && frame - sceneUsed > 120) {  // back at full resolution for a while
+    glDeleteFramebuffers(1, &sceneFbo);
+    glDeleteTextures(1, &sceneColor);
+    glDeleteRenderbuffers(1, &sceneDepth);
+    sceneFbo = sceneColor = sceneDepth = 0;
+  }
   for (auto it = layouts.begin(); it != layouts.end();)
     it = frame - it->second.seen > 120 ? layouts.erase(it) : std::next(it);
   for (auto it = meshes.begin(); it != meshes.end();) {
@@ -295,6 +308,7 @@ void Renderer::purge() {
 }
 
 GLuint Renderer::sceneTarget(glm::ivec2 size) {
+  sceneUsed = frame;
   if (sceneFbo && size == sceneSize) return sceneComplete ? sceneFbo : 0;
   if (!sceneFbo) {
     glGenFramebuffers(1, &sceneFbo);

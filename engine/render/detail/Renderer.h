@@ -94,6 +94,7 @@ struct Renderer {
   /// Depth of the casters at rest alone (see CasterTrack): while some casters move, the
   /// shadow map starts each frame as a copy of it and only the moving ones are drawn.
   GLuint restFbo = 0, restTex = 0;
+  bool restComplete = false;
   std::vector<unsigned char> restKey, restKeyScratch;
   bool restValid = false;
   /// How long each shadow caster (by creation index) has kept its mesh and placement.
@@ -111,6 +112,7 @@ struct Renderer {
   GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
   glm::ivec2 sceneSize{0};
   bool sceneComplete = false;
+  std::uint64_t sceneUsed = 0;  ///< frame the scene target was last drawn into
   GLuint particleVao = 0, particleVbo = 0;
   std::vector<float> particleVerts;  ///< the particle pass's vertices, refilled per effect
   GLuint uiVao = 0, uiVbo = 0;
@@ -144,6 +146,11 @@ struct Renderer {
 
   ~Renderer();
   bool init(std::string& error);
+  /// A shadowSize² depth texture for comparisons and its framebuffer; false when incomplete.
+  bool depthTarget(GLuint& tex, GLuint& fbo);
+  /// The map of the casters at rest, made on first use (4 MB that most scenes never
+  /// need); false when the driver cannot make it.
+  bool restTarget();
   /// Counts the frame and its draws from zero; now and then lets go of the GL copies of
   /// meshes and textures nothing uses any more.
   void beginFrame();
@@ -160,7 +167,7 @@ struct Renderer {
   const std::vector<Font::Quad>& layout(std::uint64_t key, std::string_view text, int px, bool bold, Vec2 box,
                                         Font::Align align, Font::VAlign valign, float wrap);
   /// Lets go of the GL copies of meshes and textures nothing uses any more, and of the
-  /// layouts of texts not drawn for a while.
+  /// layouts of texts and the scene target not drawn for a while.
   void purge();
   /// The scene target at `size` pixels, made or resized on demand; 0 when the driver
   /// cannot make it (the scene is then drawn straight into the window).

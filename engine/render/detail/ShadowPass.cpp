@@ -97,7 +97,7 @@ void shadowPass(Frame& f) {
 
   bool anyMoving = false, anyResting = false;
   for (const Batch& b : f.casters) (b.lead->moving ? anyMoving : anyResting) = true;
-  if (!(anyMoving && anyResting)) {
+  if (!(anyMoving && anyResting) || !r.restTarget()) {
     drawCasters(f, r.shadowFbo, false, false);
     drawCasters(f, r.shadowFbo, true, true);
     return;
