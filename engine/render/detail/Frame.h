@@ -125,6 +125,10 @@ struct Frame {
   }
 };
 
+/// The world box that light `n` of the list (a point or spot light) can light at all: a
+/// spot only inside the cylinder along its axis, its range long, as wide as its cone's end.
+void lightBounds(const FrameLights& lights, int n, Vec3& lo, Vec3& hi);
+
 /// The material sub-mesh `s` is drawn with: magenta "Missing" when it has none.
 const Material& materialOf(const MeshRenderer& mr, int s);
 /// A placement that turns the winding of triangles round.

@@ -43,8 +43,12 @@ std::pair<std::uint32_t, std::uint32_t> lightsReaching(const FrameLights& lights
     if (lights.color[n].w != 0.0f) {
       const Vec3 p(lights.position[n]);
       const float range = lights.position[n].w;
-      // Generous margin: fragments are interpolated, the box is not.
+      // Generous margins: fragments are interpolated, the box is not.
       if (glm::length(glm::clamp(p, lo, hi) - p) > range * 1.001f + 1e-3f) continue;
+      Vec3 reachLo, reachHi;
+      lightBounds(lights, n, reachLo, reachHi);
+      const Vec3 margin(range * 1e-3f + 1e-3f);
+      if (glm::any(glm::greaterThan(reachLo - margin, hi)) || glm::any(glm::lessThan(reachHi + margin, lo))) continue;
     }
     list |= static_cast<std::uint32_t>(n) << (4 * count);
     ++count;
@@ -63,6 +67,24 @@ bool trackCaster(Renderer& r, const MeshRenderer& mr, const Mat4& model) {
 }
 
 }  // namespace
+
+void lightBounds(const FrameLights& lights, int n, Vec3& lo, Vec3& hi) {
+  const Vec3 p(lights.position[n]);
+  const float range = lights.position[n].w;
+  if (lights.color[n].w < 1.5f) {
+    lo = p - Vec3(range);
+    hi = p + Vec3(range);
+    return;
+  }
+  // Within the cone, a point at distance d <= range lies at most d along the axis and
+  // d sin(half angle) from it.
+  const Vec3 axis(lights.direction[n]);
+  const float cosHalf = std::clamp(lights.direction[n].w, 0.0f, 1.0f);
+  const float radius = range * std::sqrt(std::max(0.0f, 1.0f - cosHalf * cosHalf));
+  const Vec3 end = p + axis * range;
+  lo = glm::min(p, end) - Vec3(radius);
+  hi = glm::max(p, end) + Vec3(radius);
+}
 
 const Material& materialOf(const MeshRenderer& mr, int s) {
   static const Material fallback(Vec4(1.0f, 0.0f, 1.0f, 1.0f), "Missing");

@@ -86,17 +86,10 @@ Box shadowReach(const Box& caster, Vec3 dir, const Box& receiver) {
   return intersect(swept, receiver);
 }
 
-// The box a point or spot light of the frame's list can light at all.
 Box lightReach(const FrameLights& lights, int n) {
-  const Vec3 p(lights.position[n]);
-  const float range = lights.position[n].w;
-  if (lights.color[n].w < 1.5f) return {p - Vec3(range), p + Vec3(range)};
-  // A spot: inside the cylinder along its axis, `range` long, as wide as the cone's end.
-  const Vec3 axis(lights.direction[n]);
-  const float cosHalf = std::clamp(lights.direction[n].w, 0.0f, 1.0f);
-  const float radius = range * std::sqrt(std::max(0.0f, 1.0f - cosHalf * cosHalf));
-  const Vec3 end = p + axis * range;
-  return {glm::min(p, end) - Vec3(radius), glm::max(p, end) + Vec3(radius)};
+  Box b;
+  lightBounds(lights, n, b.lo, b.hi);
+  return b;
 }
 
 // Sorted cut positions of the rectangles' edges inside lo … hi, with lo and hi; returns the count.
