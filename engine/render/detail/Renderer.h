@@ -95,6 +95,10 @@ struct Renderer {
   /// shadow map starts each frame as a copy of it and only the moving ones are drawn.
   GLuint restFbo = 0, restTex = 0;
   bool restComplete = false;
+  /// The shadow map is the rest map plus moving casters drawn only within movingRect
+  /// (shadow-map pixels x0, y0, x1, y1).
+  bool movingOverRest = false;
+  glm::ivec4 movingRect{0};
   std::vector<unsigned char> restKey, restKeyScratch;
   bool restValid = false;
   /// How long each shadow caster (by creation index) has kept its mesh and placement.
