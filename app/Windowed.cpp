@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -25,6 +26,14 @@ namespace app {
 
 namespace {
 
+/// Set by SIGINT or SIGTERM: the windowed loop ends as if the window were closed (SDL's own
+/// handlers are off, see engine/platform/Sdl.cpp).
+volatile std::sig_atomic_t gStopRequested = 0;
+extern "C" void requestStop(int) { gStopRequested = 1; }
+
+/// Settings key: the 3D scene's resolution scale in percent, 50 … 100; 0 or absent: adaptive.
+constexpr const char* kRenderScaleKey = "RenderScale";
+
 double wallSeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -33,6 +42,18 @@ double wallSeconds() {
 int fail(const std::string& message) {
   std::fprintf(stderr, "torva: %s\n", message.c_str());
   return 1;
+}
+
+/// The resolution scale the settings pin, as a fraction (0: adaptive). The key holds
+/// percent; a value outside 50 … 100 is taken to the nearest end of that range, with a warning.
+float pinnedScale(const engine::SettingsStore& store) {
+  const int percent = store.getInt(kRenderScaleKey);
+  if (percent == 0) return 0.0f;
+  const int used = std::clamp(percent, 50, 100);
+  if (used != percent)
+    std::fprintf(stderr, "torva: setting %s = %d is outside 50 … 100 (0: adaptive); using %d\n", kRenderScaleKey,
+                 percent, used);
+  return static_cast<float>(used) / 100.0f;
 }
 
 }  // namespace
@@ -106,6 +127,12 @@ int runWindowed(const Options& o) {
   }
 
   if (int code = startGame(o, rt)) return code;
+  // A screenshot is the same every time: its scene is drawn at scale 1 unless the settings pin another.
+  const float scale = pinnedScale(rt.store());
+  render.setResolutionScale(screenshot && scale == 0.0f ? 1.0f : scale);
+  const auto printStats = [&] {
+    if (o.stats) std::fprintf(stderr, "%s\n", render.summary().c_str());
+  };
 
   if (screenshot) {
     // Fixed 1/60 s frames, as headless runs, so that a screenshot is the same every time.
@@ -114,25 +141,34 @@ int runWindowed(const Options& o) {
     for (long f = 0; f < frames && !rt.quitRequested() && !player.quitReached(); ++f) {
       render.setViewport(window->drawableSize(), window->size());
       if (engine::ScriptedInput* scripted = rt.input().scripted()) scripted->setWindowSize(window->size());
+      render.frameStarts();
       player.beforeFrame(rt, 1.0 / 60.0);
       rt.frame(1.0 / 60.0);
+      // Nothing is shown: waiting for the driver keeps queued frames from piling up.
+      render.frameFinished();
       if (!player.afterFrame(rt, error)) std::fprintf(stderr, "torva: %s\n", error.c_str());
     }
+    printStats();
     if (!render.saveScreenshot(o.screenshot, error)) return fail(error);
     return 0;
   }
 
   double last = wallSeconds();
-  while (!rt.quitRequested() && !in.quitRequested()) {
+  gStopRequested = 0;
+  auto previousInt = std::signal(SIGINT, requestStop);
+  auto previousTerm = std::signal(SIGTERM, requestStop);
+  while (!rt.quitRequested() && !in.quitRequested() && !gStopRequested) {
     const double now = wallSeconds();
     // A stall (a dragged window, a debugger) must not become one giant game step.
     const double dt = std::clamp(now - last, 1e-4, 0.1);
     last = now;
+    render.frameStarts();
     if (in.takeFullscreenToggle()) window->toggleFullscreen();
     if (in.takeStatsToggle()) render.setStatsVisible(!render.statsVisible());
     render.setViewport(window->drawableSize(), window->size());
     rt.frame(dt);
     window->swap();
+    render.frameShown(window->vsyncActive());
     // Honour the game's target frame rate when vsync does not already hold us to it.
     const int target = rt.time().targetFrameRate;
     if (target > 0) {
@@ -142,6 +178,9 @@ int runWindowed(const Options& o) {
     }
     // The loop also picks up the F11 / F3 toggles seen by the frame's input sampling.
   }
+  std::signal(SIGINT, previousInt);
+  std::signal(SIGTERM, previousTerm);
+  printStats();
   return 0;
 }
 

@@ -1,11 +1,14 @@
 // Drawing cost at 1280 × 720 offscreen (Mesa's software renderer here): 500 meshes,
 // nine lights (the sun with its shadow map and eight point / spot lights), 100 texts.
-// Reports frame CPU time (input to end of drawing, glFinish included) and frames per
-// second. Goal: 60 fps on two cores with software GL.
+// Reports frame CPU time (input to end of drawing, glFinish included), frames per second
+// and heap allocations per frame (the runtime's own included). Goal: 60 fps on two cores
+// with software GL.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -19,6 +22,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+// Every heap allocation of the process is counted, to report those a frame makes.
+std::atomic<long> gAllocations{0};
+
+void* operator new(std::size_t n) {
+  ++gAllocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // both sides are malloc and free here
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -90,20 +107,27 @@ void BM_DrawScene(benchmark::State& state) {
     }
     engine::RenderService& r = rt.addService(std::move(render));
     r.setViewport({1280, 720}, {1280, 720});
+    r.setResolutionScale(static_cast<float>(state.range(0)) / 100.0f);  // 0: adaptive
     rt.loadSceneNow("Bench");
     rt.frames(3);
     double cpuMs = 0.0;
+    const long allocationsBefore = gAllocations.load();
     for (auto _ : state) {
+      r.frameStarts();
       rt.frame(1.0 / 60.0);
-      glFinish();
+      r.frameFinished();  // glFinish, and the frame's time steers the adaptive scale
       cpuMs += r.stats().frameMs;
     }
+    state.counters["scale"] = r.stats().scale;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(gAllocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
     state.counters["draws"] = r.stats().drawCalls;
     state.counters["frame_ms"] = cpuMs / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   }
 }
-BENCHMARK(BM_DrawScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Argument: the resolution scale in percent, 0 adaptive.
+BENCHMARK(BM_DrawScene)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

@@ -108,6 +108,7 @@ void Font::compact() {
   impl_->rowHeight = 0;
   impl_->full = false;
   ++version_;
+  ++resets_;
 }
 
 std::u32string Font::decodeUtf8(std::string_view s) {

@@ -58,6 +58,8 @@ class Font {
   std::uint64_t atlasVersion() const { return version_; }
   /// Forgets every glyph when the atlas ran full in the last frame (call between frames).
   void compact();
+  /// Grows whenever compact() forgot the glyphs: layouts made before then are stale.
+  std::uint64_t atlasResets() const { return resets_; }
 
   static std::u32string decodeUtf8(std::string_view text);
 
@@ -68,6 +70,7 @@ class Font {
   std::unique_ptr<Impl> impl_;
   std::vector<std::uint8_t> atlas_;
   std::uint64_t version_ = 1;
+  std::uint64_t resets_ = 0;
 };
 
 }  // namespace engine

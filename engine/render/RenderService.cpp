@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/detail/FrameBudget.h"
 #include "engine/render/detail/Image.h"
 #include "engine/render/detail/Interpolator.h"
 #include "engine/render/detail/Passes.h"
@@ -25,7 +26,11 @@ double wallSeconds() {
 }  // namespace
 
 RenderService::RenderService()
-    : r_(std::make_unique<detail::Renderer>()), interpolator_(std::make_unique<detail::Interpolator>()) {}
+    : r_(std::make_unique<detail::Renderer>()),
+      store_(std::make_unique<detail::FrameStore>()),
+      times_(std::make_unique<detail::FrameTimes>()),
+      budget_(std::make_unique<detail::ResolutionBudget>()),
+      interpolator_(std::make_unique<detail::Interpolator>()) {}
 RenderService::~RenderService() = default;
 
 std::unique_ptr<RenderService> RenderService::create(std::string& error) {
@@ -46,11 +51,54 @@ void RenderService::setViewport(Vec2 drawable, Vec2 window) {
 
 Vec2 RenderService::drawableSize() const { return r_->drawable; }
 
+void RenderService::setLightCells(bool on) { r_->lightCells = on; }
+
 Font& RenderService::font() { return *r_->font; }
 
 void RenderService::setPhysicsFilter(PhysicsFilter filter) { interpolator_->setFilter(std::move(filter)); }
 
-void RenderService::beginFrame(Runtime&) { frameStart_ = wallSeconds(); }
+void RenderService::setResolutionScale(float scale) { budget_->pin(scale); }
+
+float RenderService::resolutionScale() const { return budget_->scale(); }
+
+void RenderService::frameStarts() {
+  if (frameOpen_) closeFrame(false, false);  // the last frame was never reported shown
+  frameStart_ = wallSeconds();
+  frameOpen_ = true;
+}
+
+void RenderService::beginFrame(Runtime&) {
+  if (!frameOpen_) frameStarts();
+}
+
+void RenderService::frameShown(bool vsync) {
+  if (frameOpen_) closeFrame(true, vsync);
+}
+
+void RenderService::frameFinished() {
+  glFinish();
+  frameShown(false);
+}
+
+void RenderService::closeFrame(bool shown, bool vsync) {
+  frameOpen_ = false;
+  const double end = shown ? wallSeconds() : std::max(drawEnd_, frameStart_);
+  const double ms = (end - frameStart_) * 1000.0;
+  times_->record(end, ms);
+  if (shown) budget_->frame(ms, vsync);
+  stats_.frameMs = ms;
+  stats_.p50Ms = times_->recentPercentile(0.5);
+  stats_.p99Ms = times_->recentPercentile(0.99);
+  stats_.fps = times_->recentPerSecond();
+}
+
+std::string RenderService::summary() const {
+  char line[160];
+  std::snprintf(line, sizeof line, "stats: frames %llu p50 %.2f ms p99 %.2f ms max %.2f ms scale %.2f",
+                static_cast<unsigned long long>(times_->runFrames()), times_->runPercentile(0.5),
+                times_->runPercentile(0.99), times_->runMax(), static_cast<double>(stats_.scale));
+  return line;
+}
 
 void RenderService::sceneUnloading(Runtime&) {
   interpolator_->clear();
@@ -63,7 +111,8 @@ void RenderService::physicsStep(Runtime& rt, double) { interpolator_->record(rt)
 void RenderService::draw(Runtime& rt) {
   detail::Renderer& r = *r_;
   r.beginFrame();
-  detail::Frame f(rt, r, Camera::active(rt));
+  if (!frameOpen_) frameStarts();
+  detail::Frame f(rt, r, *store_, Camera::active(rt), budget_->scale());
   if (f.camera) {
     f.lights = detail::packLights(rt);
     detail::gatherObjects(f, *interpolator_);
@@ -75,35 +124,26 @@ void RenderService::draw(Runtime& rt) {
     detail::skyPass(f);
     detail::transparentPass(f);
     detail::particlePass(f);
-    detail::drawWorldCanvases(rt, r, f.viewProj);
+    detail::drawWorldCanvases(rt, r, f.viewProj, f.screen());
+    detail::presentPass(f);
   } else {
     detail::clearPass(f);
   }
   detail::drawScreenCanvases(rt, r);
 
-  updateStats();
+  stats_.drawCalls = r.drawCalls;
+  stats_.scale = f.scale;
   if (statsVisible_) {
-    char line[160];
-    std::snprintf(line, sizeof line, "frame %.2f ms   p99 %.2f ms   %d draws   %.0f fps", stats_.frameMs, stats_.p99Ms,
-                  stats_.drawCalls, stats_.fps);
+    // The last finished frame: this one is still being drawn.
+    char line[192];
+    std::snprintf(line, sizeof line, "frame %.2f ms   p50 %.2f   p99 %.2f ms   scale %.2f   %d draws   %.0f fps",
+                  stats_.frameMs, stats_.p50Ms, stats_.p99Ms, static_cast<double>(f.scale), stats_.drawCalls, stats_.fps);
     detail::drawOverlay(r, line);
   }
   glBindVertexArray(0);
+  glFlush();
   r.font->compact();
-}
-
-void RenderService::updateStats() {
-  const double end = wallSeconds();
-  stats_.drawCalls = r_->drawCalls;
-  stats_.frameMs = (end - frameStart_) * 1000.0;
-  frameTimes_.emplace_back(end, stats_.frameMs);
-  while (!frameTimes_.empty() && frameTimes_.front().first < end - 1.0) frameTimes_.pop_front();
-  std::vector<double> ms;
-  for (const auto& t : frameTimes_) ms.push_back(t.second);
-  std::sort(ms.begin(), ms.end());
-  const size_t rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(ms.size())));
-  stats_.p99Ms = ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, rank - 1)];
-  stats_.fps = static_cast<double>(frameTimes_.size());
+  drawEnd_ = wallSeconds();
 }
 
 detail::Image RenderService::readPixels() const {

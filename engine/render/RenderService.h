@@ -6,6 +6,10 @@
 // directional with shadow, up to eight point / spot / further directional lights), the
 // camera's sky, transparent meshes back to front, particle billboards, world-space
 // canvases, then screen-space canvases over everything and the optional frame-time overlay.
+// The 3D scene (everything before the screen-space canvases) is drawn at the resolution
+// scale into a target of its own and stretched into the window; at scale 1 it is drawn
+// straight into the window. Every frame is handed to the driver at its end (glFlush), so
+// runs that never swap do not pile up queued work.
 //
 // Objects whose placement the physics steps change are drawn between their last two
 // step placements (by the time left over after the last step), so that 50 Hz physics
@@ -13,7 +17,6 @@
 //
 // Needs a current GL 3.3 context when created and whenever it draws.
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -28,8 +31,11 @@ namespace engine {
 class Font;
 class SceneObject;
 namespace detail {
+struct FrameStore;
+class FrameTimes;
 struct Image;
 class Interpolator;
+class ResolutionBudget;
 struct Renderer;
 }  // namespace detail
 
@@ -46,13 +52,39 @@ class RenderService : public Service {
   void setStatsVisible(bool visible) { statsVisible_ = visible; }
   bool statsVisible() const { return statsVisible_; }
 
+  /// Pins the resolution scale of the 3D scene (a fraction of the drawable's width and
+  /// height, 0.5 … 1 in steps of 0.05); 0 (the default) lets the renderer choose it to hold
+  /// 60 fps (detail/FrameBudget.h). The user interface is always drawn at full resolution.
+  void setResolutionScale(float scale);
+  /// The scale the next frame's scene is drawn at.
+  float resolutionScale() const;
+
+  /// A frame's time runs from its start to the return of the buffer swap. The app marks
+  /// the start before the frame's first call (otherwise the renderer's beginFrame does),
+  /// and reports the swap's return with frameShown; `vsync`: the swap waited for the
+  /// display. Only shown frames steer the adaptive scale; a frame the app never reports
+  /// (tests) counts to the end of its drawing.
+  void frameStarts();
+  void frameShown(bool vsync);
+  /// For runs that never swap (screenshots, offscreen): waits until the driver has drawn
+  /// the frame, then reports it shown.
+  void frameFinished();
+
   struct Stats {
     int drawCalls = 0;
-    double frameMs = 0.0;  ///< CPU time of the last frame, from input sampling to the end of drawing
-    double p99Ms = 0.0;    ///< 99th percentile of frame CPU time over the last second
+    double frameMs = 0.0;  ///< the last frame, from its start to the return of the swap
+    double p50Ms = 0.0;    ///< median frame over the last two seconds
+    double p99Ms = 0.0;    ///< 99th percentile of frames over the last two seconds
     double fps = 0.0;      ///< frames in the last second of wall time
+    float scale = 1.0f;    ///< resolution scale the last frame's scene was drawn at
   };
   const Stats& stats() const { return stats_; }
+  /// The run so far in one line: "stats: frames N p50 X ms p99 Y ms max Z ms scale S".
+  std::string summary() const;
+
+  /// Large objects drawn in light cells (detail/LightCells.cpp), on by default; off only
+  /// for the renderer's own tests, which compare the two.
+  void setLightCells(bool on);
 
   /// The pixels of the frame last drawn (row 0 at the top), for the renderer's own tests.
   detail::Image readPixels() const;
@@ -72,14 +104,18 @@ class RenderService : public Service {
 
  private:
   RenderService();
-  /// Frame CPU time, its 99th percentile and the frame rate, from frameStart_ to now.
-  void updateStats();
+  /// Books the open frame as ending now (its time from frameStart_).
+  void closeFrame(bool shown, bool vsync);
 
   std::unique_ptr<detail::Renderer> r_;
+  std::unique_ptr<detail::FrameStore> store_;
   bool statsVisible_ = false;
   Stats stats_;
-  std::deque<std::pair<double, double>> frameTimes_;  // (wall seconds, ms)
+  std::unique_ptr<detail::FrameTimes> times_;
+  std::unique_ptr<detail::ResolutionBudget> budget_;
   double frameStart_ = 0.0;
+  bool frameOpen_ = false;   ///< started and not yet booked
+  double drawEnd_ = 0.0;     ///< wall seconds at the end of the last draw
   std::unique_ptr<detail::Interpolator> interpolator_;
 };
 

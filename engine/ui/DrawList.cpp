@@ -45,19 +45,32 @@ void walk(const SceneObject& o, std::vector<DrawItem>& out) {
 
 }  // namespace
 
-std::vector<Canvas*> canvasesInDrawOrder(Runtime& rt, RenderMode mode) {
+void canvasesInDrawOrder(Runtime& rt, RenderMode mode, std::vector<Canvas*>& out) {
   // Copies show what their sources show after everything that ran this frame.
   syncTextCopies(rt);
-  std::vector<Canvas*> out;
+  out.clear();
   for (Canvas* c : rt.findAllComponents<Canvas>())
     if (c->enabled() && c->renderMode == mode && c->isRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // Insertion sort keeps hierarchy order among equal sort orders without the buffer a
+  // stable sort takes; there are only a few root canvases.
+  for (std::size_t i = 1; i < out.size(); ++i)
+    for (std::size_t j = i; j > 0 && out[j]->sortOrder < out[j - 1]->sortOrder; --j) std::swap(out[j], out[j - 1]);
+}
+
+std::vector<Canvas*> canvasesInDrawOrder(Runtime& rt, RenderMode mode) {
+  std::vector<Canvas*> out;
+  canvasesInDrawOrder(rt, mode, out);
   return out;
+}
+
+void drawList(const Canvas& canvas, std::vector<DrawItem>& out) {
+  out.clear();
+  walk(canvas.object(), out);
 }
 
 std::vector<DrawItem> drawList(const Canvas& canvas) {
   std::vector<DrawItem> out;
-  walk(canvas.object(), out);
+  drawList(canvas, out);
   return out;
 }
 

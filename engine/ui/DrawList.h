@@ -48,5 +48,8 @@ struct DrawItem {
 /// Syncs every TextCopy first, so what is drawn is this frame's final state.
 std::vector<Canvas*> canvasesInDrawOrder(Runtime& rt, RenderMode mode);
 std::vector<DrawItem> drawList(const Canvas& canvas);
+/// The same into `out` (cleared first), so that a renderer reuses its capacity every frame.
+void canvasesInDrawOrder(Runtime& rt, RenderMode mode, std::vector<Canvas*>& out);
+void drawList(const Canvas& canvas, std::vector<DrawItem>& out);
 
 }  // namespace engine::ui

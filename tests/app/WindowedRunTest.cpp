@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/Headless.h"
@@ -62,6 +63,41 @@ TEST_F(ScreenshotRun, ScriptedInputLaysTheInterfaceOutForTheWindowSize) {
   ASSERT_EQ(app::runWindowed(devices), 0);
   ASSERT_EQ(app::runWindowed(scripted), 0);
   EXPECT_TRUE(slurp(devices.screenshot) == slurp(scripted.screenshot));
+}
+
+}  // namespace
+
+namespace {
+
+// With --stats a screenshot run ends with one line of its frame times and the scene's
+// resolution scale: 1 for a screenshot unless the RenderScale setting pins another.
+TEST_F(ScreenshotRun, StatsLineAtTheEndNamesFramesAndScale) {
+  struct Case {
+    const char* what;
+    bool stats;
+    const char* settings;  // settings file text
+    const char* expected;  // regular expression the whole of standard error matches
+  };
+  const char* line = "stats: frames 3 p50 [0-9]+\\.[0-9]{2} ms p99 [0-9]+\\.[0-9]{2} ms max [0-9]+\\.[0-9]{2} ms scale ";
+  const Case cases[] = {
+      {"adaptive: a screenshot stays at 1", true, "", "scale 1\\.00\n$"},
+      {"pinned", true, "RenderScale = 60\n", "scale 0\\.60\n$"},
+      {"pinned below the range", true, "RenderScale = 20\n", "using 50\n.*scale 0\\.50\n$"},
+      {"no --stats, no line", false, "RenderScale = 60\n", "^$"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app::Options o = shot("stats.png");
+    o.stats = c.stats;
+    std::ofstream(o.settings) << c.settings;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(app::runWindowed(o), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(std::regex_search(err, std::regex(c.expected))) << err;
+    if (c.stats) {
+      EXPECT_TRUE(std::regex_search(err, std::regex(line))) << err;
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -44,44 +45,89 @@ struct DrawItem {
   std::uint32_t lightCount;
   bool visible;           ///< world bounds touch the view frustum
   bool moving;            ///< a shadow caster not yet at rest (Renderer::CasterTrack)
+  std::uint32_t order;    ///< gathered as the order-th object (breaks ties in sorting)
+};
+
+/// A screen rectangle of a large object drawn with only the lights that reach into it
+/// (its own instance of the instance buffer holds that list) and the shadow map only
+/// where a shadow can fall there.
+struct LightCell {
+  int x, y, w, h;  ///< pixels of the scene's target
+  std::size_t instance;
+  bool shadow;
 };
 
 /// `count` instances from `first` of the frame's instance buffer, all drawn like `lead`.
+/// With cellCount > 0 (one instance only) it is drawn cell by cell instead.
 struct Batch {
   const DrawItem* lead;
   std::size_t first = 0, count = 0;
-  std::vector<const DrawItem*> members;
+  std::size_t firstCell = 0, cellCount = 0;
+};
+
+/// An object's batch key while grouping: mesh, flags and the materials of its sub-meshes
+/// (`matCount` of FrameStore::materials from `matFirst`).
+struct BatchKey {
+  const DrawItem* item;
+  const Mesh* mesh;
+  unsigned flags;
+  std::uint32_t matFirst, matCount;
+};
+
+/// The storage of a frame's lists, kept from frame to frame so that their capacity is
+/// reused: drawing a frame allocates nothing once the lists have grown to the scene.
+struct FrameStore {
+  std::vector<DrawItem> opaque, transparent;
+  std::vector<Batch> casters, solids;
+  std::vector<InstanceData> instances;
+  std::vector<LightCell> cells;
+  std::vector<BatchKey> keys;
+  std::vector<const Material*> materials;
+  /// Grouped keys: (first key, count) per group.
+  std::vector<std::pair<std::size_t, std::size_t>> groups;
 };
 
 struct Frame {
-  /// A frame at the renderer's drawable size seen by `camera` (may be null).
-  Frame(Runtime& runtime, Renderer& renderer, Camera* camera);
+  /// A frame seen by `camera` (may be null), its scene drawn at `scale` of the drawable's
+  /// size: below 1 into the renderer's scene target, else straight into the window.
+  Frame(Runtime& runtime, Renderer& renderer, FrameStore& store, Camera* camera, float scale);
 
   Runtime& rt;
   Renderer& r;
-  int width, height;  ///< drawable pixels
-  Camera* camera;     ///< null: nothing but the user interface is drawn
+  Camera* camera;         ///< null: nothing but the user interface is drawn
+  float scale = 1.0f;     ///< the scene's resolution scale this frame
+  GLuint framebuffer = 0; ///< where the scene is drawn: 0 the window, else the scene target
+  int width, height;      ///< pixels of the scene's target
   Mat4 view{1.0f}, viewProj{1.0f};
   FrameLights lights;
+  FrameStore& store;
   /// Opaque objects near to far, in view or not (those outside still cast shadows);
   /// transparent ones in view, far to near.
-  std::vector<DrawItem> opaque, transparent;
+  std::vector<DrawItem>& opaque;
+  std::vector<DrawItem>& transparent;
   Vec3 casterLo{1e30f}, casterHi{-1e30f};  ///< world bounds of every shadow caster
   bool shadowOn = false;                   ///< the sun casts shadows and there are casters
   Mat4 lightSpace{1.0f};                   ///< world to the shadow map's clip space
   /// Shadow casters by mesh (at rest and moving apart); visible opaque objects by look.
-  std::vector<Batch> casters, solids;
-  std::vector<InstanceData> instances;  ///< casters, solids, then the transparent objects
+  std::vector<Batch>& casters;
+  std::vector<Batch>& solids;
+  std::vector<InstanceData>& instances;  ///< casters, solids, the transparent objects, then light cells
   std::size_t firstTransparent = 0;
+  std::vector<LightCell>& cells;
 
-  /// The state of a pass into the window at the drawable size.
+  /// The state of a pass into the scene's target at its size.
   PassState screen() const {
     PassState s;
+    s.framebuffer = framebuffer;
     s.width = width;
     s.height = height;
     return s;
   }
 };
+
+/// The world box that light `n` of the list (a point or spot light) can light at all: a
+/// spot only inside the cylinder along its axis, its range long, as wide as its cone's end.
+void lightBounds(const FrameLights& lights, int n, Vec3& lo, Vec3& hi);
 
 /// The material sub-mesh `s` is drawn with: magenta "Missing" when it has none.
 const Material& materialOf(const MeshRenderer& mr, int s);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
+#include <functional>
 #include <utility>
 
 #include "engine/core/Runtime.h"
@@ -43,8 +43,12 @@ std::pair<std::uint32_t, std::uint32_t> lightsReaching(const FrameLights& lights
     if (lights.color[n].w != 0.0f) {
       const Vec3 p(lights.position[n]);
       const float range = lights.position[n].w;
-      // Generous margin: fragments are interpolated, the box is not.
+      // Generous margins: fragments are interpolated, the box is not.
       if (glm::length(glm::clamp(p, lo, hi) - p) > range * 1.001f + 1e-3f) continue;
+      Vec3 reachLo, reachHi;
+      lightBounds(lights, n, reachLo, reachHi);
+      const Vec3 margin(range * 1e-3f + 1e-3f);
+      if (glm::any(glm::greaterThan(reachLo - margin, hi)) || glm::any(glm::lessThan(reachHi + margin, lo))) continue;
     }
     list |= static_cast<std::uint32_t>(n) << (4 * count);
     ++count;
@@ -64,6 +68,24 @@ bool trackCaster(Renderer& r, const MeshRenderer& mr, const Mat4& model) {
 
 }  // namespace
 
+void lightBounds(const FrameLights& lights, int n, Vec3& lo, Vec3& hi) {
+  const Vec3 p(lights.position[n]);
+  const float range = lights.position[n].w;
+  if (lights.color[n].w < 1.5f) {
+    lo = p - Vec3(range);
+    hi = p + Vec3(range);
+    return;
+  }
+  // Within the cone, a point at distance d <= range lies at most d along the axis and
+  // d sin(half angle) from it.
+  const Vec3 axis(lights.direction[n]);
+  const float cosHalf = std::clamp(lights.direction[n].w, 0.0f, 1.0f);
+  const float radius = range * std::sqrt(std::max(0.0f, 1.0f - cosHalf * cosHalf));
+  const Vec3 end = p + axis * range;
+  lo = glm::min(p, end) - Vec3(radius);
+  hi = glm::max(p, end) + Vec3(radius);
+}
+
 const Material& materialOf(const MeshRenderer& mr, int s) {
   static const Material fallback(Vec4(1.0f, 0.0f, 1.0f, 1.0f), "Missing");
   const MaterialPtr m = mr.materialFor(s);
@@ -72,10 +94,25 @@ const Material& materialOf(const MeshRenderer& mr, int s) {
 
 bool mirrored(const Mat4& m) { return glm::determinant(glm::mat3(m)) < 0.0f; }
 
-Frame::Frame(Runtime& runtime, Renderer& renderer, Camera* cam)
-    : rt(runtime), r(renderer), width(static_cast<int>(renderer.drawable.x)), height(static_cast<int>(renderer.drawable.y)),
-      camera(cam) {
+Frame::Frame(Runtime& runtime, Renderer& renderer, FrameStore& frameStore, Camera* cam, float sceneScale)
+    : rt(runtime), r(renderer), camera(cam), width(static_cast<int>(renderer.drawable.x)),
+      height(static_cast<int>(renderer.drawable.y)), store(frameStore), opaque(store.opaque),
+      transparent(store.transparent), casters(store.casters), solids(store.solids), instances(store.instances),
+      cells(store.cells) {
+  for (auto* list : {&opaque, &transparent}) list->clear();
+  for (auto* list : {&casters, &solids}) list->clear();
+  instances.clear();
+  cells.clear();
   if (!camera) return;
+  if (sceneScale < 1.0f) {
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(renderer.drawable * sceneScale)), glm::ivec2(1));
+    if (const GLuint fbo = renderer.sceneTarget(size)) {
+      framebuffer = fbo;
+      scale = sceneScale;
+      width = size.x;
+      height = size.y;
+    }
+  }
   view = camera->view();
   viewProj = camera->projection(renderer.drawable.x / renderer.drawable.y) * view;
 }
@@ -107,10 +144,11 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
   const Time& time = f.rt.time();
   const double alpha = (time.time - time.physicsTime) / std::max(time.physicsStep, 1e-6);
   const std::array<Vec4, 6> planes = frustumPlanes(f.viewProj);
+  std::uint32_t order = 0;
   for (MeshRenderer* mr : f.rt.findAllComponents<MeshRenderer>()) {
     if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
     const GpuMesh& g = r.mesh(mr->mesh);
-    DrawItem d{mr, placements.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0, true, false};
+    DrawItem d{mr, placements.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0, true, false, order++};
     d.depth = (f.view * d.model[3]).z;
     for (int c = 0; c < 8; ++c) {
       const Vec3 corner((c & 1) ? g.hi.x : g.lo.x, (c & 2) ? g.hi.y : g.lo.y, (c & 4) ? g.hi.z : g.lo.z);
@@ -135,55 +173,89 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
   }
   for (auto it = r.casterTracks.begin(); it != r.casterTracks.end();)
     it = it->second.seen == r.frame ? std::next(it) : r.casterTracks.erase(it);
-  // Near to far: hidden fragments fail the depth test before any lighting is done.
-  std::stable_sort(f.opaque.begin(), f.opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
-  std::stable_sort(f.transparent.begin(), f.transparent.end(),
-                   [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+  // Near to far: hidden fragments fail the depth test before any lighting is done. Equal
+  // depths keep the order gathered (std::sort needs no buffer, unlike a stable sort).
+  std::sort(f.opaque.begin(), f.opaque.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth || (a.depth == b.depth && a.order < b.order); });
+  std::sort(f.transparent.begin(), f.transparent.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth || (a.depth == b.depth && a.order < b.order); });
   const Light* sun = f.lights.sun;
   f.shadowOn = sun && sun->shadows && f.casterLo.x <= f.casterHi.x;
 }
+
+namespace {
+
+// Groups the keys of f.store.keys by mesh, flags and materials into `out`, each group led
+// by its earliest key (the nearest object) and its members in key order (near to far);
+// writes each member's instance and sets the batch's range of f.instances.
+void group(Frame& f, std::vector<Batch>& out) {
+  FrameStore& st = f.store;
+  const auto mats = [&st](const BatchKey& k) {
+    const auto* first = st.materials.data() + k.matFirst;
+    return std::pair(first, first + k.matCount);
+  };
+  const auto same = [&](const BatchKey& a, const BatchKey& b) {
+    const auto [a0, a1] = mats(a);
+    const auto [b0, b1] = mats(b);
+    return a.mesh == b.mesh && a.flags == b.flags && std::equal(a0, a1, b0, b1);
+  };
+  std::sort(st.keys.begin(), st.keys.end(), [&](const BatchKey& a, const BatchKey& b) {
+    if (a.mesh != b.mesh) return std::less<const Mesh*>()(a.mesh, b.mesh);
+    if (a.flags != b.flags) return a.flags < b.flags;
+    const auto [a0, a1] = mats(a);
+    const auto [b0, b1] = mats(b);
+    if (!std::equal(a0, a1, b0, b1))
+      return std::lexicographical_compare(a0, a1, b0, b1, std::less<const Material*>());
+    return a.item->order < b.item->order;
+  });
+  st.groups.clear();
+  for (std::size_t i = 0; i < st.keys.size(); ++i)
+    if (i == 0 || !same(st.keys[i - 1], st.keys[i])) st.groups.push_back({i, 1});
+    else ++st.groups.back().second;
+  // Groups in the order of their leads, as they first appear near to far. Leads are
+  // unique, so the order is total.
+  std::sort(st.groups.begin(), st.groups.end(),
+            [&st](const auto& a, const auto& b) { return st.keys[a.first].item->order < st.keys[b.first].item->order; });
+  for (const auto& [start, count] : st.groups) {
+    out.push_back({st.keys[start].item, f.instances.size(), count});
+    for (std::size_t i = start; i < start + count; ++i) {
+      const DrawItem& d = *st.keys[i].item;
+      f.instances.push_back({d.model, glm::transpose(glm::inverse(glm::mat3(d.model))), d.lights, d.lightCount});
+    }
+  }
+}
+
+}  // namespace
 
 void buildBatches(Frame& f) {
   // Shadow casters go by mesh; opaque objects by mesh, materials, shadow reception and
   // mirroring, each group led by its nearest member and its instances near to far;
   // transparent objects one by one, far to near. Every instance is written to one
   // buffer, uploaded once for the frame.
-  {
-    std::map<std::pair<const Mesh*, bool>, std::size_t> byMesh;
-    for (const DrawItem& d : f.opaque) {
-      if (!d.renderer->castShadows) continue;
-      auto [it, added] = byMesh.emplace(std::pair(d.renderer->mesh.get(), d.moving), f.casters.size());
-      if (added) f.casters.push_back({&d, 0, 0, {}});
-      f.casters[it->second].members.push_back(&d);
-    }
-    std::map<std::vector<const void*>, std::size_t> byLook;
-    std::vector<const void*> key;
-    for (const DrawItem& d : f.opaque) {
-      if (!d.visible) continue;
-      const MeshRenderer& mr = *d.renderer;
-      key.assign({mr.mesh.get(), reinterpret_cast<const void*>(static_cast<std::uintptr_t>(
-                                     (f.shadowOn && mr.receiveShadows ? 1 : 0) | (mirrored(d.model) ? 2 : 0)))});
-      for (int s = 0; s < mr.mesh->subMeshCount(); ++s) key.push_back(&materialOf(mr, s));
-      auto [it, added] = byLook.emplace(key, f.solids.size());
-      if (added) f.solids.push_back({&d, 0, 0, {}});
-      f.solids[it->second].members.push_back(&d);
-    }
+  FrameStore& st = f.store;
+  st.keys.clear();
+  st.materials.clear();
+  for (const DrawItem& d : f.opaque)
+    if (d.renderer->castShadows) st.keys.push_back({&d, d.renderer->mesh.get(), d.moving ? 1u : 0u, 0, 0});
+  group(f, f.casters);
+
+  st.keys.clear();
+  for (const DrawItem& d : f.opaque) {
+    if (!d.visible) continue;
+    const MeshRenderer& mr = *d.renderer;
+    const unsigned flags = (f.shadowOn && mr.receiveShadows ? 1u : 0u) | (mirrored(d.model) ? 2u : 0u);
+    const auto matFirst = static_cast<std::uint32_t>(st.materials.size());
+    for (int s = 0; s < mr.mesh->subMeshCount(); ++s) st.materials.push_back(&materialOf(mr, s));
+    st.keys.push_back({&d, mr.mesh.get(), flags, matFirst, static_cast<std::uint32_t>(st.materials.size() - matFirst)});
   }
-  std::vector<InstanceData>& instances = f.instances;
-  instances.reserve(f.opaque.size() * 2 + f.transparent.size());
-  const auto add = [&instances](const DrawItem& d) {
-    instances.push_back({d.model, glm::transpose(glm::inverse(glm::mat3(d.model))), d.lights, d.lightCount});
-  };
-  for (std::vector<Batch>* list : {&f.casters, &f.solids})
-    for (Batch& b : *list) {
-      b.first = instances.size();
-      b.count = b.members.size();
-      for (const DrawItem* d : b.members) add(*d);
-    }
-  f.firstTransparent = instances.size();
-  for (const DrawItem& d : f.transparent) add(d);
+  group(f, f.solids);
+
+  f.firstTransparent = f.instances.size();
+  for (const DrawItem& d : f.transparent)
+    f.instances.push_back({d.model, glm::transpose(glm::inverse(glm::mat3(d.model))), d.lights, d.lightCount});
+  planLightCells(f);
   glBindBuffer(GL_ARRAY_BUFFER, f.r.instanceVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)), instances.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(f.instances.size() * sizeof(InstanceData)), f.instances.data(),
                GL_STREAM_DRAW);
 }
 

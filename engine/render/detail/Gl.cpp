@@ -58,10 +58,10 @@ bool Program::build(const char* name, const char* vertex, const char* fragment, 
 }
 
 GLint Program::loc(const char* uniform) {
-  auto it = locations_.find(uniform);
-  if (it != locations_.end()) return it->second;
+  for (const Location& l : locations_)
+    if (l.name == uniform) return l.location;
   const GLint l = glGetUniformLocation(id_, uniform);
-  locations_.emplace(uniform, l);
+  locations_.push_back({uniform, l});
   return l;
 }
 

@@ -4,7 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -19,6 +19,8 @@ class Program {
   /// Compiles and links; false with the driver's log in `error`.
   bool build(const char* name, const char* vertex, const char* fragment, std::string& error);
   void use() const { glUseProgram(id_); }
+  /// The uniform's location, asked of the driver once per name: later calls find it in a
+  /// short list of this program's names, without allocating.
   GLint loc(const char* uniform);
   void set(const char* u, int v) { glUniform1i(loc(u), v); }
   void set(const char* u, float v) { glUniform1f(loc(u), v); }
@@ -31,7 +33,11 @@ class Program {
 
  private:
   GLuint id_ = 0;
-  std::unordered_map<std::string, GLint> locations_;
+  struct Location {
+    std::string name;
+    GLint location;
+  };
+  std::vector<Location> locations_;
 };
 
 }  // namespace engine::detail

@@ -21,8 +21,8 @@ void particlePass(Frame& f) {
   glBindVertexArray(r.particleVao);
   glBindBuffer(GL_ARRAY_BUFFER, r.particleVbo);
   glActiveTexture(GL_TEXTURE0);
-  // Per vertex: position, corner offset, size, colour (10 floats).
-  std::vector<float> verts;
+  // Per vertex: position, corner offset, size, colour (10 floats); kept for its capacity.
+  std::vector<float>& verts = r.particleVerts;
   for (ParticleEffect* fx : f.rt.findAllComponents<ParticleEffect>()) {
     if (!fx->isActiveAndEnabled() || fx->particles().empty()) continue;
     verts.clear();

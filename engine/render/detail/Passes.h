@@ -17,6 +17,11 @@ FrameLights packLights(Runtime& rt);
 void gatherObjects(Frame& f, const Interpolator& placements);
 /// Groups the objects into instanced batches and uploads the frame's instance buffer.
 void buildBatches(Frame& f);
+/// Large opaque objects that some lights (or the sun's shadows) reach only in part of the
+/// screen are cut into light cells (LightCells.cpp): outside a light's reach it adds
+/// exactly nothing, so leaving it out changes no pixel and saves its cost on the most
+/// pixels. Called by buildBatches before the upload.
+void planLightCells(Frame& f);
 
 // Passes into the shadow map (ShadowPass.cpp).
 /// The sun's shadow map fitted around the casters; sets f.lightSpace. Drawn again only
@@ -35,5 +40,7 @@ void skyPass(Frame& f);
 void transparentPass(Frame& f);
 /// Camera-facing particle quads, depth-tested, not depth-written.
 void particlePass(Frame& f);
+/// The scene target stretched over the window (filtered), when the scene was drawn scaled.
+void presentPass(const Frame& f);
 
 }  // namespace engine::detail

@@ -16,10 +16,11 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &m.ibo);
   }
   for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
-  GLuint texs[] = {shadowTex, restTex, white, fontTex};
-  glDeleteTextures(4, texs);
-  GLuint fbos[] = {shadowFbo, restFbo};
-  glDeleteFramebuffers(2, fbos);
+  GLuint texs[] = {shadowTex, restTex, white, fontTex, sceneColor};
+  glDeleteTextures(5, texs);
+  GLuint fbos[] = {shadowFbo, restFbo, sceneFbo};
+  glDeleteFramebuffers(3, fbos);
+  glDeleteRenderbuffers(1, &sceneDepth);
   GLuint vaos[] = {emptyVao, particleVao, uiVao};
   glDeleteVertexArrays(3, vaos);
   GLuint bufs[] = {particleVbo, uiVbo, instanceVbo};
@@ -27,6 +28,25 @@ Renderer::~Renderer() {
 }
 
 namespace {
+
+// See GpuMesh::convex. Large meshes are taken as not convex rather than tested.
+bool isConvex(const Mesh& m) {
+  const std::size_t tris = m.indices.size() / 3;
+  if (tris == 0 || tris * m.vertices.size() > 4'000'000) return false;
+  const float size = glm::length(m.boundsMax() - m.boundsMin());
+  for (std::size_t t = 0; t < tris; ++t) {
+    const Vec3 a = m.vertices[m.indices[3 * t]].position, b = m.vertices[m.indices[3 * t + 1]].position,
+               c = m.vertices[m.indices[3 * t + 2]].position;
+    const Vec3 n = glm::cross(b - a, c - a);
+    const float len = glm::length(n);
+    if (len <= 1e-12f) continue;
+    const Vec3 unit = n / len;
+    for (const Vertex& v : m.vertices)
+      if (glm::dot(unit, v.position - a) > 1e-4f * size + 1e-6f) return false;
+  }
+  return true;
+}
+
 bool buildLit(Program& p, int features, std::string& error) {
   const std::string fragment = "#version 330 core\n" + shaders::litVariantHeader(features) + shaders::litFragment;
   return p.build("lit", shaders::litVertex, fragment.c_str(), error);
@@ -50,27 +70,8 @@ bool Renderer::init(std::string& error) {
     return false;
   glGenVertexArrays(1, &emptyVao);
 
-  // The shadow map, and the map of the casters at rest it is copied from.
-  const auto depthTarget = [this](GLuint& tex, GLuint& fbo) {
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return complete;
-  };
-  if (!depthTarget(shadowTex, shadowFbo) || !depthTarget(restTex, restFbo)) {
+  // The shadow map; the map of the casters at rest is made when first needed.
+  if (!depthTarget(shadowTex, shadowFbo)) {
     error = "shadow map framebuffer incomplete";
     return false;
   }
@@ -117,6 +118,32 @@ bool Renderer::init(std::string& error) {
   if (!font) return false;
   softDot = Texture::softDot(64);
   return true;
+}
+
+bool Renderer::depthTarget(GLuint& tex, GLuint& fbo) {
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return complete;
+}
+
+bool Renderer::restTarget() {
+  if (restFbo) return restComplete;
+  restComplete = depthTarget(restTex, restFbo);
+  return restComplete;
 }
 
 void Renderer::beginFrame() {
@@ -172,6 +199,7 @@ const GpuMesh& Renderer::mesh(const MeshPtr& m) {
                  m->indices.data(), GL_STATIC_DRAW);
     g.lo = m->boundsMin();
     g.hi = m->boundsMax();
+    g.convex = isConvex(*m);
     g.version = m->version();
   }
   return g;
@@ -231,7 +259,34 @@ GLuint Renderer::fontTexture() {
   return fontTex;
 }
 
+const std::vector<Font::Quad>& Renderer::layout(std::uint64_t key, std::string_view text, int px, bool bold, Vec2 box,
+                                                Font::Align align, Font::VAlign valign, float wrap) {
+  TextLayout& l = layouts[key];
+  l.seen = frame;
+  if (l.resets == font->atlasResets() && l.text == text && l.px == px && l.bold == bold && l.box == box &&
+      l.align == align && l.valign == valign && l.wrap == wrap)
+    return l.quads;
+  l.quads = font->layout(text, px, bold, box, align, valign, wrap);
+  l.text.assign(text);
+  l.px = px;
+  l.bold = bold;
+  l.box = box;
+  l.align = align;
+  l.valign = valign;
+  l.wrap = wrap;
+  l.resets = font->atlasResets();
+  return l.quads;
+}
+
 void Renderer::purge() {
+  if (sceneFbo && frame - sceneUsed > 120) {  // back at full resolution for a while
+    glDeleteFramebuffers(1, &sceneFbo);
+    glDeleteTextures(1, &sceneColor);
+    glDeleteRenderbuffers(1, &sceneDepth);
+    sceneFbo = sceneColor = sceneDepth = 0;
+  }
+  for (auto it = layouts.begin(); it != layouts.end();)
+    it = frame - it->second.seen > 120 ? layouts.erase(it) : std::next(it);
   for (auto it = meshes.begin(); it != meshes.end();) {
     if (it->second.source.expired()) {
       glDeleteVertexArrays(1, &it->second.vao);
@@ -250,6 +305,36 @@ void Renderer::purge() {
       ++it;
     }
   }
+}
+
+GLuint Renderer::sceneTarget(glm::ivec2 size) {
+  sceneUsed = frame;
+  if (sceneFbo && size == sceneSize) return sceneComplete ? sceneFbo : 0;
+  if (!sceneFbo) {
+    glGenFramebuffers(1, &sceneFbo);
+    glGenTextures(1, &sceneColor);
+    glGenRenderbuffers(1, &sceneDepth);
+  }
+  glBindTexture(GL_TEXTURE_2D, sceneColor);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  sceneSize = size;
+  sceneComplete = complete;
+  if (!complete) {
+    log::warnOnce("scene-target", "renderer: the scaled scene target is incomplete; drawing at full resolution");
+    return 0;
+  }
+  return sceneFbo;
 }
 
 void Renderer::begin2D(const Mat4& matrix) {
@@ -305,7 +390,7 @@ void Renderer::flush2D() {
 }
 
 void Renderer::text(std::string_view s, Vec2 topLeft, int px, Vec4 color) {
-  const auto quads = font->layout(s, px, false, Vec2(0.0f), Font::Align::Left, Font::VAlign::Top);
+  const auto& quads = layout(kOverlayText, s, px, false, Vec2(0.0f), Font::Align::Left, Font::VAlign::Top, 0.0f);
   const GLuint tex = fontTexture();
   for (const Font::Quad& q : quads) {
     const Vec3 p[4] = {{topLeft + q.min, 0}, {topLeft.x + q.max.x, topLeft.y + q.min.y, 0}, {topLeft + q.max, 0},

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/detail/Gl.h"
+#include "engine/ui/DrawList.h"
 
 namespace engine::detail {
 
@@ -23,6 +26,9 @@ struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   std::uint64_t version = 0;
   Vec3 lo{0.0f}, hi{0.0f};  ///< local bounds of the uploaded vertices
+  /// Every vertex lies on or behind the plane of every triangle (a convex body or a flat
+  /// piece): the mesh never shadows its own lit side.
+  bool convex = false;
   std::weak_ptr<Mesh> source;
 };
 
@@ -46,6 +52,20 @@ struct UiVertex {
   Vec4 color;
   Vec4 rect{0.0f};     ///< outline quads: the glyph's bitmap in the atlas (u0, v0, u1, v1)
   float spread = 0.0f; ///< outline quads: the outline width in atlas coordinates
+};
+
+/// A text's glyph quads as last laid out, and what they were laid out from.
+struct TextLayout {
+  std::string text;
+  int px = 0;
+  bool bold = false;
+  Vec2 box{0.0f};
+  Font::Align align = Font::Align::Left;
+  Font::VAlign valign = Font::VAlign::Top;
+  float wrap = 0.0f;
+  std::uint64_t resets = ~0ull;  ///< Font::atlasResets() when laid out
+  std::uint64_t seen = 0;        ///< frame last drawn
+  std::vector<Font::Quad> quads;
 };
 
 /// How the 2D batch colours its quads.
@@ -74,6 +94,11 @@ struct Renderer {
   /// Depth of the casters at rest alone (see CasterTrack): while some casters move, the
   /// shadow map starts each frame as a copy of it and only the moving ones are drawn.
   GLuint restFbo = 0, restTex = 0;
+  bool restComplete = false;
+  /// The shadow map is the rest map plus moving casters drawn only within movingRect
+  /// (shadow-map pixels x0, y0, x1, y1).
+  bool movingOverRest = false;
+  glm::ivec4 movingRect{0};
   std::vector<unsigned char> restKey, restKeyScratch;
   bool restValid = false;
   /// How long each shadow caster (by creation index) has kept its mesh and placement.
@@ -86,7 +111,14 @@ struct Renderer {
   std::unordered_map<std::uint64_t, CasterTrack> casterTracks;
   /// Frames a caster must keep still before it joins the map of casters at rest.
   static constexpr int kRestFrames = 30;
+  /// The 3D scene's target below resolution scale 1: colour (a texture, filtered when
+  /// stretched into the window) and depth, at sceneSize pixels.
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+  glm::ivec2 sceneSize{0};
+  bool sceneComplete = false;
+  std::uint64_t sceneUsed = 0;  ///< frame the scene target was last drawn into
   GLuint particleVao = 0, particleVbo = 0;
+  std::vector<float> particleVerts;  ///< the particle pass's vertices, refilled per effect
   GLuint uiVao = 0, uiVbo = 0;
   GLuint instanceVbo = 0;  ///< the frame's InstanceData, refilled once per frame
   GLuint white = 0;
@@ -96,10 +128,19 @@ struct Renderer {
   TexturePtr softDot;
   std::unordered_map<std::uint64_t, GpuMesh> meshes;
   std::unordered_map<std::uint64_t, GpuTexture> textures;
+  /// Text layouts by the drawing Text component's creation index (kOverlayText: the
+  /// frame-time overlay), laid out again only when the text or its layout changes.
+  std::unordered_map<std::uint64_t, TextLayout> layouts;
+  static constexpr std::uint64_t kOverlayText = ~0ull;
   Vec2 drawable{1280.0f, 720.0f};
   Vec2 window{1280.0f, 720.0f};
   int drawCalls = 0;
   std::uint64_t frame = 0;
+  bool lightCells = true;  ///< large objects drawn in light cells (planLightCells)
+
+  /// The user-interface passes' lists, kept for their capacity.
+  std::vector<ui::Canvas*> uiCanvases;
+  std::vector<ui::DrawItem> uiItems;
 
   // 2D batch: quads gathered per texture and matrix, flushed on change.
   std::vector<UiVertex> batch;
@@ -109,6 +150,11 @@ struct Renderer {
 
   ~Renderer();
   bool init(std::string& error);
+  /// A shadowSize² depth texture for comparisons and its framebuffer; false when incomplete.
+  bool depthTarget(GLuint& tex, GLuint& fbo);
+  /// The map of the casters at rest, made on first use (4 MB that most scenes never
+  /// need); false when the driver cannot make it.
+  bool restTarget();
   /// Counts the frame and its draws from zero; now and then lets go of the GL copies of
   /// meshes and textures nothing uses any more.
   void beginFrame();
@@ -120,7 +166,16 @@ struct Renderer {
   void bindInstances(std::size_t first);
   GLuint texture(const TexturePtr& t);
   GLuint fontTexture();
+  /// The quads of `text` laid out as Font::layout would, kept under `key` until any of
+  /// the arguments or the atlas changes.
+  const std::vector<Font::Quad>& layout(std::uint64_t key, std::string_view text, int px, bool bold, Vec2 box,
+                                        Font::Align align, Font::VAlign valign, float wrap);
+  /// Lets go of the GL copies of meshes and textures nothing uses any more, and of the
+  /// layouts of texts and the scene target not drawn for a while.
   void purge();
+  /// The scene target at `size` pixels, made or resized on demand; 0 when the driver
+  /// cannot make it (the scene is then drawn straight into the window).
+  GLuint sceneTarget(glm::ivec2 size);
 
   /// Starts 2D drawing with `matrix` (pixel or canvas space to clip).
   void begin2D(const Mat4& matrix);

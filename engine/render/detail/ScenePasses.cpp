@@ -24,11 +24,11 @@ class LitDrawer {
   }
 
   /// `count` instances from `first` of `d`'s look: one draw per sub-mesh of the pass
-  /// (`transparent` or opaque materials).
-  void draw(const DrawItem& d, std::size_t first, std::size_t count, bool transparent) {
+  /// (`transparent` or opaque materials); `shadow` false: no shadow can fall there.
+  void draw(const DrawItem& d, std::size_t first, std::size_t count, bool transparent, bool shadow = true) {
     Renderer& r = f_.r;
     const MeshPtr& mesh = d.renderer->mesh;
-    const int shadowFeature = f_.shadowOn && d.renderer->receiveShadows ? sh::kLitShadow : 0;
+    const int shadowFeature = shadow && f_.shadowOn && d.renderer->receiveShadows ? sh::kLitShadow : 0;
     // Triangles face outwards by cross(b - a, c - a); in the left-handed world that is
     // clockwise on screen, and a mirroring placement turns it round.
     glFrontFace(mirrored(d.model) ? GL_CCW : GL_CW);
@@ -107,7 +107,19 @@ void opaquePass(Frame& f) {
   s.cullBack = true;
   apply(s);
   LitDrawer lit(f);
-  for (const Batch& b : f.solids) lit.draw(*b.lead, b.first, b.count, false);
+  for (const Batch& b : f.solids) {
+    if (b.cellCount == 0) {
+      lit.draw(*b.lead, b.first, b.count, false);
+      continue;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t i = b.firstCell; i < b.firstCell + b.cellCount; ++i) {
+      const LightCell& c = f.cells[i];
+      glScissor(c.x, c.y, c.w, c.h);
+      lit.draw(*b.lead, c.instance, 1, false, c.shadow);
+    }
+    glDisable(GL_SCISSOR_TEST);
+  }
 }
 
 void skyPass(Frame& f) {
@@ -133,6 +145,21 @@ void transparentPass(Frame& f) {
   apply(s);
   LitDrawer lit(f);
   for (std::size_t i = 0; i < f.transparent.size(); ++i) lit.draw(f.transparent[i], f.firstTransparent + i, 1, true);
+}
+
+}  // namespace engine::detail
+
+namespace engine::detail {
+
+void presentPass(const Frame& f) {
+  if (f.framebuffer == 0) return;
+  PassState s;
+  s.width = static_cast<int>(f.r.drawable.x);
+  s.height = static_cast<int>(f.r.drawable.y);
+  apply(s);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, f.framebuffer);
+  glBlitFramebuffer(0, 0, f.width, f.height, 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace engine::detail

@@ -82,6 +82,33 @@ void drawCasters(const Frame& f, GLuint fbo, bool over, bool moving) {
   }
 }
 
+// The shadow-map pixels (x0, y0, x1, y1, half-open) the moving casters cover, with a
+// margin of two texels.
+glm::ivec4 movingRect(const Frame& f) {
+  Renderer& r = f.r;
+  Vec2 mn(1e30f), mx(-1e30f);
+  for (const Batch& b : f.casters) {
+    if (!b.lead->moving) continue;
+    const GpuMesh& g = r.mesh(b.lead->renderer->mesh);
+    for (std::size_t i = 0; i < b.count; ++i) {
+      const Mat4 m = f.lightSpace * f.instances[b.first + i].model;
+      for (int c = 0; c < 8; ++c) {
+        const Vec3 corner((c & 1) ? g.hi.x : g.lo.x, (c & 2) ? g.hi.y : g.lo.y, (c & 4) ? g.hi.z : g.lo.z);
+        const Vec2 p(m * Vec4(corner, 1.0f));  // orthographic: w is 1
+        mn = glm::min(mn, p);
+        mx = glm::max(mx, p);
+      }
+    }
+  }
+  const float size = static_cast<float>(r.shadowSize);
+  glm::ivec4 out;
+  out.x = std::clamp(static_cast<int>(std::floor((mn.x * 0.5f + 0.5f) * size)) - 2, 0, r.shadowSize);
+  out.y = std::clamp(static_cast<int>(std::floor((mn.y * 0.5f + 0.5f) * size)) - 2, 0, r.shadowSize);
+  out.z = std::clamp(static_cast<int>(std::ceil((mx.x * 0.5f + 0.5f) * size)) + 2, 0, r.shadowSize);
+  out.w = std::clamp(static_cast<int>(std::ceil((mx.y * 0.5f + 0.5f) * size)) + 2, 0, r.shadowSize);
+  return out;
+}
+
 }  // namespace
 
 void shadowPass(Frame& f) {
@@ -97,22 +124,32 @@ void shadowPass(Frame& f) {
 
   bool anyMoving = false, anyResting = false;
   for (const Batch& b : f.casters) (b.lead->moving ? anyMoving : anyResting) = true;
-  if (!(anyMoving && anyResting)) {
+  if (!(anyMoving && anyResting) || !r.restTarget()) {
     drawCasters(f, r.shadowFbo, false, false);
     drawCasters(f, r.shadowFbo, true, true);
+    r.movingOverRest = false;
     return;
   }
   std::vector<unsigned char>& rest = r.restKeyScratch;
   mapKey(f, true, rest);
-  if (!r.restValid || rest != r.restKey) {
+  const bool restRedrawn = !r.restValid || rest != r.restKey;
+  if (restRedrawn) {
     drawCasters(f, r.restFbo, false, false);
     std::swap(r.restKey, rest);
     r.restValid = true;
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, r.restFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, r.shadowFbo);
-  glBlitFramebuffer(0, 0, r.shadowSize, r.shadowSize, 0, 0, r.shadowSize, r.shadowSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  // The map is the rest map plus the moving casters. When it already was that over the
+  // same rest map, it differs from it only where they were drawn last time: only that
+  // part is copied back (a full copy costs as much as shading the whole window).
+  const glm::ivec4 back = !restRedrawn && r.movingOverRest ? r.movingRect : glm::ivec4(0, 0, r.shadowSize, r.shadowSize);
+  if (back.x < back.z && back.y < back.w) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.restFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, r.shadowFbo);
+    glBlitFramebuffer(back.x, back.y, back.z, back.w, back.x, back.y, back.z, back.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  }
   drawCasters(f, r.shadowFbo, true, true);
+  r.movingRect = movingRect(f);
+  r.movingOverRest = true;
 }
 
 }  // namespace engine::detail

@@ -89,7 +89,7 @@ void drawText(Renderer& r, const ui::DrawItem& d, float pixelsPerUnit) {
   const Font::Align align = col == 0 ? Font::Align::Left : col == 1 ? Font::Align::Center : Font::Align::Right;
   const Font::VAlign valign = row == 0 ? Font::VAlign::Top : row == 1 ? Font::VAlign::Middle : Font::VAlign::Bottom;
   const Vec2 box = d.localRect.size() * k;
-  const auto quads = r.font->layout(t.text, px, t.bold, box, align, valign, box.x > 0.0f ? box.x : 0.0f);
+  const auto& quads = r.layout(t.creationIndex(), t.text, px, t.bold, box, align, valign, box.x > 0.0f ? box.x : 0.0f);
   const GLuint tex = r.fontTexture();
   // Layout pixels (origin top left, y down) to the element's frame, then to canvas space.
   auto toCanvas = [&](Vec2 q) {
@@ -130,7 +130,8 @@ void drawHighlight(Renderer& r, const ui::DrawItem& d, float thickness) {
 }
 
 void drawCanvas(Renderer& r, const ui::Canvas& canvas, float pixelsPerUnit) {
-  for (const ui::DrawItem& d : ui::drawList(canvas)) {
+  ui::drawList(canvas, r.uiItems);
+  for (const ui::DrawItem& d : r.uiItems) {
     if (d.color.w <= 0.0f && !d.highlighted) continue;
     if (d.image) {
       ui::DrawItem lit = d;
@@ -147,19 +148,19 @@ void drawCanvas(Renderer& r, const ui::Canvas& canvas, float pixelsPerUnit) {
 
 namespace {
 // A pass into the window at the drawable size, without depth, blended.
-PassState uiState(const Renderer& r, bool depthTest) {
+PassState uiState(const Renderer& r) {
   PassState s;
   s.width = static_cast<int>(r.drawable.x);
   s.height = static_cast<int>(r.drawable.y);
-  s.depthTest = depthTest;
   s.blend = Blend::Alpha;
   return s;
 }
 }  // namespace
 
 void drawScreenCanvases(Runtime& rt, Renderer& r) {
-  apply(uiState(r, false));
-  for (ui::Canvas* c : ui::canvasesInDrawOrder(rt, ui::RenderMode::ScreenSpace)) {
+  apply(uiState(r));
+  ui::canvasesInDrawOrder(rt, ui::RenderMode::ScreenSpace, r.uiCanvases);
+  for (ui::Canvas* c : r.uiCanvases) {
     const ui::Rect area = c->rect();
     if (area.max.x <= 0.0f || area.max.y <= 0.0f) continue;
     r.begin2D(glm::orthoLH_NO(0.0f, area.max.x, 0.0f, area.max.y, -1.0f, 1.0f));
@@ -170,17 +171,21 @@ void drawScreenCanvases(Runtime& rt, Renderer& r) {
   r.flush2D();
 }
 
-void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj) {
-  const auto canvases = ui::canvasesInDrawOrder(rt, ui::RenderMode::WorldSpace);
+void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj, PassState scene) {
+  std::vector<ui::Canvas*>& canvases = r.uiCanvases;
+  ui::canvasesInDrawOrder(rt, ui::RenderMode::WorldSpace, canvases);
   if (canvases.empty()) return;
-  apply(uiState(r, true));
+  scene.depthTest = true;
+  scene.depthWrite = false;
+  scene.blend = Blend::Alpha;
+  apply(scene);
   for (ui::Canvas* c : canvases) {
     const Mat4 m = viewProj * c->transform().localToWorld();
     // Glyphs are rasterised at the size one canvas unit has on screen at the canvas origin.
     const Vec4 o = m * Vec4(0, 0, 0, 1), up = m * Vec4(0, 1, 0, 1);
     float ppu = 1.0f;
     if (o.w > 0.0f && up.w > 0.0f)
-      ppu = std::abs(up.y / up.w - o.y / o.w) * 0.5f * r.drawable.y;
+      ppu = std::abs(up.y / up.w - o.y / o.w) * 0.5f * static_cast<float>(scene.height);
     r.begin2D(m);
     drawCanvas(r, *c, std::clamp(ppu, 0.05f, 8.0f));
   }
@@ -188,11 +193,14 @@ void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj) {
 }
 
 void drawOverlay(Renderer& r, std::string_view line) {
-  apply(uiState(r, false));
+  apply(uiState(r));
   const float scale = std::max(1.0f, r.drawable.y / 720.0f);
   const int px = static_cast<int>(std::round(16.0f * scale));
   r.begin2D(glm::orthoLH_NO(0.0f, r.drawable.x, r.drawable.y, 0.0f, -1.0f, 1.0f));
-  const float w = r.font->measure(line, px);
+  float w = 0.0f;
+  for (const Font::Quad& q : r.layout(Renderer::kOverlayText, line, px, false, Vec2(0.0f), Font::Align::Left,
+                                      Font::VAlign::Top, 0.0f))
+    w = std::max(w, q.max.x);
   r.rect({4 * scale, 4 * scale}, {12 * scale + w, 10 * scale + r.font->lineHeight(px)}, {0, 0, 0, 0.6f});
   r.text(line, {8 * scale, 6 * scale}, px, {1.0f, 1.0f, 0.6f, 1.0f});
   r.flush2D();

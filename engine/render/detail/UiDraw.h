@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/render/detail/PassState.h"
 
 namespace engine {
 class Runtime;
@@ -17,8 +18,9 @@ struct Renderer;
 
 /// Screen-space canvases over the frame, scaled from the 1920 × 1080 reference.
 void drawScreenCanvases(Runtime& rt, Renderer& r);
-/// Canvases placed in the world, depth-tested against the scene, not depth-written.
-void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj);
+/// Canvases placed in the world, into the scene's target (`scene`: its framebuffer and
+/// size), depth-tested against the scene, not depth-written.
+void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj, PassState scene);
 /// One line of text on a dark box at the top left, in drawable pixels (the frame-time overlay).
 void drawOverlay(Renderer& r, std::string_view line);
 

@@ -63,6 +63,17 @@ class GoldenImage : public testkit::RuntimeTest {
     ASSERT_TRUE(r) << error;
     render_ = &rt().addService(std::move(r));
     render_->setViewport({kWidth, kHeight}, {kWidth, kHeight});
+    render_->setResolutionScale(1.0f);  // golden pictures are exact: never a scaled scene
+  }
+  /// A second renderer on the same context, without any cached maps, at scale 1.
+  std::unique_ptr<engine::RenderService> freshRenderer() {
+    std::string error;
+    auto fresh = engine::RenderService::create(error);
+    EXPECT_TRUE(fresh) << error;
+    if (!fresh) return nullptr;
+    fresh->setViewport({kWidth, kHeight}, {kWidth, kHeight});
+    fresh->setResolutionScale(1.0f);
+    return fresh;
   }
   void TearDown() override { runtime_.reset(); }  // GL objects go while the context lives
 
@@ -130,10 +141,8 @@ TEST_F(GoldenImage, MovedCasterMovesItsShadow) {
   frames(1);
   const engine::detail::Image after = render_->readPixels();
   // A second renderer has no shadow map yet: it draws the moved scene from scratch.
-  std::string error;
-  auto fresh = engine::RenderService::create(error);
-  ASSERT_TRUE(fresh) << error;
-  fresh->setViewport({kWidth, kHeight}, {kWidth, kHeight});
+  auto fresh = freshRenderer();
+  ASSERT_TRUE(fresh);
   fresh->draw(rt());
   const engine::detail::Image reference = fresh->readPixels();
   auto differing = [](const engine::detail::Image& a, const engine::detail::Image& b) {
@@ -157,11 +166,8 @@ TEST_F(GoldenImage, CastersAtRestAndMovingOnesShadowAsOne) {
     mesh("Ball", Mesh::sphere(0.6f), {0.2f, 0.5f, 0.95f, 1}, {1.5f, 0.6f, -1});
   });
   auto reference = [&] {
-    std::string error;
-    auto fresh = engine::RenderService::create(error);
-    EXPECT_TRUE(fresh) << error;
+    auto fresh = freshRenderer();
     if (!fresh) return engine::detail::Image{};
-    fresh->setViewport({kWidth, kHeight}, {kWidth, kHeight});
     fresh->draw(rt());
     return fresh->readPixels();
   };
@@ -338,6 +344,70 @@ TEST_F(GoldenImage, CanvasTextsImagesAndFocus) {
   expectMatchesGolden("canvas_texts_images_focus", 2);
 }
 
+// A large floor that a spot and a point light reach only in part, with the sun's shadows
+// of two objects on it: drawn in light cells (more draws) it comes out as in one draw.
+TEST_F(GoldenImage, LightCellsLeaveThePictureAsOneDrawWould) {
+  loadScene("Cells", [&](engine::Runtime&) {
+    camera({0, 7, -9}, {38, 0, 0}, [](engine::Camera& c) { c.clear = engine::Camera::Clear::Sky; });
+    place("Sun", {0, 0, 0}, {50, -30, 0}).add<engine::Light>(engine::Light::Type::Directional, Vec3(0.8f), 0.7f);
+    auto& spot = place("Spot", {-3, 4, 2}, {80, 0, 0}).add<engine::Light>(engine::Light::Type::Spot, Vec3(1, 0.8f, 0.4f), 2.0f);
+    spot.range = 6.0f;
+    spot.spotAngle = 40.0f;
+    auto& lamp = place("Lamp", {3, 1, -2}).add<engine::Light>(engine::Light::Type::Point, Vec3(0.3f, 0.6f, 1), 2.0f);
+    lamp.range = 2.5f;
+    mesh("Floor", Mesh::plane({30, 30}), {0.6f, 0.6f, 0.6f, 1}, {0, 0, 0});
+    mesh("Box", Mesh::box({1, 2, 1}), {0.9f, 0.3f, 0.2f, 1}, {-2, 1, 1}, {0, 20, 0});
+    mesh("Ball", Mesh::sphere(0.6f), {0.2f, 0.5f, 0.95f, 1}, {2, 0.6f, -1});
+  });
+  frames(2);
+  const engine::detail::Image cells = render_->readPixels();
+  const int cellDraws = render_->stats().drawCalls;
+  render_->setLightCells(false);
+  frames(1);
+  const engine::detail::Image whole = render_->readPixels();
+  EXPECT_GT(cellDraws, render_->stats().drawCalls) << "the floor was not cut into cells";
+  int worst = 0;
+  for (size_t i = 0; i < cells.rgba.size(); ++i) worst = std::max(worst, std::abs(int(cells.rgba[i]) - int(whole.rgba[i])));
+  EXPECT_LE(worst, 1);
+}
+
+// Below scale 1 the 3D scene is drawn smaller and stretched over the whole window, and the
+// screen-space user interface still comes out pixel for pixel as at full resolution.
+TEST_F(GoldenImage, ScaledSceneFillsTheWindowTextStaysSharp) {
+  loadScene("Scaled", [&](engine::Runtime& rt) {
+    camera({0, 0, -6}, {0, 0, 0}, [](engine::Camera& c) { c.backgroundColor = {0.2f, 0.3f, 0.4f, 1}; });
+    mesh("Box", Mesh::box({2, 1.5f, 1}), {0.9f, 0.3f, 0.2f, 1}, {-1.5f, -1.0f, 0}, {0, 30, 0});
+    auto& canvas = rt.createObject("Canvas");
+    canvas.add<engine::ui::Canvas>();
+    auto& label = rt.createObject("Label", &canvas);
+    auto& at = label.add<engine::ui::RectTransform>();
+    at.setPointAnchor({0.5f, 1.0f}, {1600, 300});
+    at.anchoredPosition = {0, -200};  // over the plain background of the top half
+    auto& t = label.add<engine::ui::Text>();
+    t.text = "Runde 3";
+    t.fontSize = 160;
+  });
+  frames(2);
+  const engine::detail::Image full = render_->readPixels();
+  render_->setResolutionScale(0.5f);
+  frames(2);
+  EXPECT_EQ(render_->resolutionScale(), 0.5f);
+  EXPECT_EQ(render_->stats().scale, 0.5f);
+  const engine::detail::Image scaled = render_->readPixels();
+  ASSERT_EQ(scaled.rgba.size(), full.rgba.size());
+  int topDiffers = 0, bottomDiffers = 0;
+  for (size_t i = 0; i < full.rgba.size(); i += 4) {
+    int worst = 0;
+    for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(full.rgba[i + c]) - int(scaled.rgba[i + c])));
+    const bool top = i / 4 < static_cast<size_t>(kWidth * kHeight / 2);
+    (top ? topDiffers : bottomDiffers) += worst > 3;
+  }
+  EXPECT_EQ(topDiffers, 0) << "the text over the background changed";
+  // The box keeps its place and size: only pixels along its edges differ.
+  EXPECT_GT(bottomDiffers, 0) << "the scene was not drawn scaled";
+  EXPECT_LT(bottomDiffers, kWidth * kHeight / 50);
+}
+
 // Every pass sets the GL state it draws with: whatever state an earlier caller (another
 // library, a debug tool, a pass added later) leaves behind, the frame comes out the same.
 // Once with the cached shadow map, once with a fresh renderer that draws it.
@@ -429,10 +499,8 @@ TEST_F(GoldenImage, FrameIgnoresTheGlStateLeftBeforeIt) {
   }
   {
     SCOPED_TRACE("shadow map drawn");
-    std::string error;
-    auto fresh = engine::RenderService::create(error);
-    ASSERT_TRUE(fresh) << error;
-    fresh->setViewport({kWidth, kHeight}, {kWidth, kHeight});
+    auto fresh = freshRenderer();
+    ASSERT_TRUE(fresh);
     scramble();
     fresh->draw(rt());
     EXPECT_EQ(differing(fresh->readPixels(), clean), 0);

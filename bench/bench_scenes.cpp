@@ -1,0 +1,236 @@
+// Whole frames of the game's scenes at 1280 × 720 with the GL renderer, against the floor
+// of this machine: a frame that only clears and draws one full-screen textured quad.
+//
+// A frame is timed from the first call of the frame to the return of the buffer swap,
+// followed by glFinish, so that offscreen contexts (whose swap returns at once) count the
+// driver's work too. Per scene: p50, p99 and max frame time (ms) and the ratios of p50 and
+// p99 to the floor's p50 measured in the same run. Goal: p99 ≤ 16.7 ms and ≤ 3× the floor.
+// Each scene runs twice: with the adaptive resolution scale as the game runs (/0, its last
+// scale in the `scale` counter) and pinned at full resolution (/100).
+//
+// Run on two cores as the goal is set:
+//   taskset -c 0,1 env LP_NUM_THREADS=2 build/release/bench/bench_scenes
+//     --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
+// (one command line).
+// Repetitions interleave the scenes and the floor, so a machine shared with other work
+// spreads its noise over all of them; the aggregates (median) are the figures to read.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "content/Game.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/arenas/ball/BallManager.h"
+#include "game/state/CommonValues.h"
+
+namespace {
+
+using game::state::CommonValues;
+using game::state::State;
+
+constexpr double kStep = 1.0 / 60.0;
+constexpr int kWidth = 1280, kHeight = 720;
+
+double wallMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+/// One window (and GL context) for the whole run: opening a context per benchmark would
+/// load the driver again each time.
+engine::Window* window() {
+  static std::unique_ptr<engine::Window> w = [] {
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    engine::WindowOptions o;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.vsync = false;
+    o.resizable = false;
+    auto opened = engine::Window::open(o, error);
+    if (!opened) std::fprintf(stderr, "bench_scenes: no GL context: %s\n", error.c_str());
+    return opened;
+  }();
+  return w.get();
+}
+
+/// The floor's median frame (ms), from its last measurement in this run.
+double gFloorP50 = 0.0;
+
+double percentile(std::vector<double> ms, double q) {
+  if (ms.empty()) return 0.0;
+  std::sort(ms.begin(), ms.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(ms.size())));
+  return ms[std::min(ms.size() - 1, std::max<std::size_t>(rank, 1) - 1)];
+}
+
+/// A runtime with the game's scenes and a renderer drawing into the shared window.
+struct Run {
+  std::unique_ptr<engine::Runtime> rt;
+  engine::RenderService* render = nullptr;
+
+  explicit Run(engine::RuntimeOptions o) : rt(std::make_unique<engine::Runtime>(std::move(o))) {
+    if (!window()) return;  // the renderer needs the context current
+    std::string error;
+    auto r = engine::RenderService::create(error);
+    if (!r) return;
+    render = &rt->addService(std::move(r));
+    render->setViewport({kWidth, kHeight}, {kWidth, kHeight});
+    render->setPhysicsFilter([](const engine::SceneObject& obj) { return obj.get<engine::RigidBody>() != nullptr; });
+  }
+  static engine::RuntimeOptions game() {
+    engine::RuntimeOptions o;
+    o.scenes = content::scenes();
+    o.seed = 3;
+    return o;
+  }
+  /// One timed frame: the frame, the swap and the driver's remaining work, reported to
+  /// the renderer as shown (it steers the adaptive resolution scale by it).
+  double frame() {
+    const double t0 = wallMs();
+    render->frameStarts();
+    rt->frame(kStep);
+    window()->swap();
+    glFinish();
+    render->frameShown(false);
+    return wallMs() - t0;
+  }
+};
+
+/// Times `frames` frames of `run` (after `warmUp` untimed ones), one benchmark iteration each.
+std::vector<double> timeFrames(benchmark::State& state, Run& run, int warmUp) {
+  for (int i = 0; i < warmUp; ++i) run.frame();
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const double t = run.frame();
+    ms.push_back(t);
+    state.SetIterationTime(t / 1000.0);
+  }
+  return ms;
+}
+
+void report(benchmark::State& state, const std::vector<double>& ms, const Run& run) {
+  const double p50 = percentile(ms, 0.5), p99 = percentile(ms, 0.99);
+  state.counters["p50_ms"] = p50;
+  state.counters["p99_ms"] = p99;
+  state.counters["max_ms"] = percentile(ms, 1.0);
+  state.counters["over_16.7"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 16.7; })) /
+                                static_cast<double>(std::max<std::size_t>(ms.size(), 1));
+  if (gFloorP50 > 0.0) {
+    state.counters["p50_x_floor"] = p50 / gFloorP50;
+    state.counters["p99_x_floor"] = p99 / gFloorP50;
+  }
+  state.counters["draws"] = run.render->stats().drawCalls;
+  state.counters["scale"] = run.render->stats().scale;
+}
+
+/// Checks the run can draw and sets its resolution scale from the benchmark's argument:
+/// 0 adaptive (as the game runs), 100 pinned at full resolution.
+bool ready(benchmark::State& state, const Run& run) {
+  if (!window()) {
+    state.SkipWithError("no GL context");
+    return false;
+  }
+  if (!run.render) {
+    state.SkipWithError("renderer does not start");
+    return false;
+  }
+  run.render->setResolutionScale(static_cast<float>(state.range(0)) / 100.0f);
+  return true;
+}
+
+// The floor: no camera, one full-screen image of a 256 × 256 sprite, sampled linearly.
+void BM_Floor(benchmark::State& state) {
+  engine::sprites::add("BenchFloor", engine::Texture::checker(256, 8, {0.9f, 0.9f, 0.9f, 1}, {0.2f, 0.3f, 0.5f, 1}));
+  engine::RuntimeOptions o;
+  o.scenes.add("Floor", [](engine::Runtime& rt) {
+    auto& canvas = rt.createObject("Canvas");
+    canvas.add<engine::ui::Canvas>();
+    auto& img = rt.createObject("Quad", &canvas);
+    img.add<engine::ui::RectTransform>().stretch();
+    img.add<engine::ui::Image>().sprite = "BenchFloor";
+  });
+  Run run(std::move(o));
+  if (!ready(state, run)) return;
+  run.rt->loadSceneNow("Floor");
+  const std::vector<double> ms = timeFrames(state, run, 30);
+  gFloorP50 = percentile(ms, 0.5);
+  report(state, ms, run);
+}
+
+// The ball arena in PLAY with eight seats, three balls crossing it and the sticks sweeping.
+void BM_BallArena(benchmark::State& state) {
+  Run run(Run::game());
+  if (!ready(state, run)) return;
+  engine::Runtime& rt = *run.rt;
+  content::install(rt);
+  std::string error;
+  content::applyParty({"single:1,2,3,4,5,6,7,8", 2, std::nullopt}, rt, error);
+  CommonValues::bSceneInfoArray[6] = true;  // no information panel: the countdown runs at once
+  rt.loadSceneNow("5_Minigame1");
+  for (int i = 0; i < 600 && CommonValues::getGameState() != State::PLAY; ++i) rt.frame(kStep);
+  if (auto* balls = rt.find("BallManager") ? rt.find("BallManager")->get<game::ball::BallManager>() : nullptr) {
+    balls->addBall(1);
+    balls->addBall(2);
+    for (int n = 0; n < 3; ++n)
+      if (auto* b = balls->oActiveBallArray[static_cast<size_t>(n)].get()) {
+        const float a = 0.7f + 2.1f * static_cast<float>(n);
+        b->get<engine::RigidBody>()->setVelocity({12.0f * std::sin(a), 0.0f, 12.0f * std::cos(a)});
+      }
+  }
+  for (int i = 0; i < 20; ++i) run.frame();
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const double t = rt.time().time;
+    for (int s = 1; s <= 8; ++s)
+      rt.input().scripted()->setAxis(s, engine::InputControl::Horizontal, static_cast<float>(std::sin(t * (0.5 + 0.1 * s))));
+    const double f = run.frame();
+    ms.push_back(f);
+    state.SetIterationTime(f / 1000.0);
+  }
+  report(state, ms, run);
+}
+
+// A scene of the party's end, entered with eight seats; timed after `warmUp` frames.
+void scoreScene(benchmark::State& state, const char* scene, int warmUp) {
+  Run run(Run::game());
+  if (!ready(state, run)) return;
+  engine::Runtime& rt = *run.rt;
+  content::install(rt);
+  std::string error;
+  content::applyParty({"single:1,2,3,4,5,6,7,8", 2, std::nullopt}, rt, error);
+  rt.loadSceneNow(scene);
+  report(state, timeFrames(state, run, warmUp), run);
+}
+
+void BM_ScoreOverview(benchmark::State& state) { scoreScene(state, "6_ScoreOverview", 60); }
+// From 2 s in: the podium, the turning spotlights and the fireworks going off.
+void BM_VictoryStage(benchmark::State& state) { scoreScene(state, "7_VictoryStage", 120); }
+
+constexpr int kFrames = 300;  // 5 s of 60 fps frames per measurement
+// Argument: the resolution scale in percent, 0 adaptive (see ready).
+BENCHMARK(BM_Floor)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BallArena)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoreOverview)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VictoryStage)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
