@@ -38,7 +38,9 @@ Vec3 Camera::worldToScreenPoint(Vec3 world, Vec2 size) const {
 
 Camera* Camera::active(const Runtime& rt) {
   Camera* first = nullptr;
-  for (Camera* c : rt.findAllComponents<Camera>()) {
+  static std::vector<Camera*> cameras;  // kept between calls for its capacity (main thread only)
+  rt.findAllComponents(cameras);
+  for (Camera* c : cameras) {
     if (!c->enabled()) continue;
     if (c->object().compareTag("MainCamera")) return c;
     if (!first) first = c;

@@ -49,7 +49,9 @@ void canvasesInDrawOrder(Runtime& rt, RenderMode mode, std::vector<Canvas*>& out
   // Copies show what their sources show after everything that ran this frame.
   syncTextCopies(rt);
   out.clear();
-  for (Canvas* c : rt.findAllComponents<Canvas>())
+  static std::vector<Canvas*> canvases;  // kept between frames for its capacity (main thread only)
+  rt.findAllComponents(canvases);
+  for (Canvas* c : canvases)
     if (c->enabled() && c->renderMode == mode && c->isRootCanvas()) out.push_back(c);
   // Insertion sort keeps hierarchy order among equal sort orders without the buffer a
   // stable sort takes; there are only a few root canvases.

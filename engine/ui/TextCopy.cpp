@@ -23,7 +23,9 @@ void TextCopy::sync() {
 }
 
 void syncTextCopies(Runtime& rt) {
-  for (TextCopy* c : rt.findAllComponents<TextCopy>())
+  static std::vector<TextCopy*> copies;  // kept between frames for its capacity (main thread only)
+  rt.findAllComponents(copies);
+  for (TextCopy* c : copies)
     if (c->object().activeInHierarchy()) c->sync();
 }
 

@@ -119,7 +119,9 @@ Frame::Frame(Runtime& runtime, Renderer& renderer, FrameStore& frameStore, Camer
 
 FrameLights packLights(Runtime& rt) {
   FrameLights out;
-  for (Light* l : rt.findAllComponents<Light>()) {
+  static std::vector<Light*> lights;  // kept between frames for its capacity (main thread only)
+  rt.findAllComponents(lights);
+  for (Light* l : lights) {
     if (!l->isActiveAndEnabled() || l->intensity <= 0.0f) continue;
     if (!out.sun && l->type == Light::Type::Directional) {
       out.sun = l;
@@ -145,7 +147,9 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
   const double alpha = (time.time - time.physicsTime) / std::max(time.physicsStep, 1e-6);
   const std::array<Vec4, 6> planes = frustumPlanes(f.viewProj);
   std::uint32_t order = 0;
-  for (MeshRenderer* mr : f.rt.findAllComponents<MeshRenderer>()) {
+  static std::vector<MeshRenderer*> renderers;  // kept between frames for its capacity
+  f.rt.findAllComponents(renderers);
+  for (MeshRenderer* mr : renderers) {
     if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
     const GpuMesh& g = r.mesh(mr->mesh);
     DrawItem d{mr, placements.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0, true, false, order++};

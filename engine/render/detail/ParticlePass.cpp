@@ -23,7 +23,9 @@ void particlePass(Frame& f) {
   glActiveTexture(GL_TEXTURE0);
   // Per vertex: position, corner offset, size, colour (10 floats); kept for its capacity.
   std::vector<float>& verts = r.particleVerts;
-  for (ParticleEffect* fx : f.rt.findAllComponents<ParticleEffect>()) {
+  static std::vector<ParticleEffect*> effects;  // kept between frames for its capacity
+  f.rt.findAllComponents(effects);
+  for (ParticleEffect* fx : effects) {
     if (!fx->isActiveAndEnabled() || fx->particles().empty()) continue;
     verts.clear();
     static const Vec2 corners[6] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
