@@ -20,12 +20,14 @@
 //
 // There is one runtime per process at a time (Runtime::current()).
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -187,15 +189,26 @@ class Runtime {
   struct TypeList {
     std::uint64_t version = ~std::uint64_t{0};
     std::vector<TypedComponent> items;
+    /// Per dynamic type of a component: the byte offset of its T part from its Component
+    /// part (fixed for a most-derived type), or kNotA. Spares a rebuild one dynamic_cast
+    /// per component, as spawns and removals rebuild the lists many times a second.
+    std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
   };
+  static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
   template <class T>
   const std::vector<TypedComponent>& componentsOfType() const {
     TypeList& list = typeLists_[std::type_index(typeid(T))];
     if (list.version != hierarchyVersion_) {
       list.items.clear();
       for (SceneObject* o : hierarchy())
-        for (const auto& c : o->components())
-          if (T* t = dynamic_cast<T*>(c.get())) list.items.push_back({o, t});
+        for (const auto& c : o->components()) {
+          Component* base = c.get();
+          auto [at, fresh] = list.offsets.try_emplace(&typeid(*base), kNotA);
+          if (fresh)
+            if (T* t = dynamic_cast<T*>(base))
+              at->second = reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(base);
+          if (at->second != kNotA) list.items.push_back({o, reinterpret_cast<char*>(base) + at->second});
+        }
       list.version = hierarchyVersion_;
     }
     return list.items;

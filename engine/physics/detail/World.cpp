@@ -423,18 +423,27 @@ void WorldImpl::removeBody(RigidBody& b) {
   structureDirty = true;
 }
 
-RigidBody* WorldImpl::ownerBody(const Collider& c) const {
-  for (const SceneObject* o = &c.object(); o; o = o->parent())
-    for (const auto& comp : o->components())
-      if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->registered_) return rb;
+RigidBody* WorldImpl::firstBodyOn(const SceneObject& o) {
+  for (const auto& comp : o.components())
+    if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->registered_) return rb;
   return nullptr;
 }
 
 void WorldImpl::flushStructure() {
   if (!structureDirty) return;
   structureDirty = false;
+  // The objects that carry a registered body, each with its first such body (as
+  // firstBodyOn finds it): a collider's owner is then found without a type test of every
+  // component up its chain, for each of the hundreds of colliders of a stage.
+  bodyOwners.clear();
+  for (RigidBody* b : bodies) {
+    const SceneObject* o = &b->object();
+    if (!bodyOwners.contains(o)) bodyOwners.emplace(o, firstBodyOn(*o));
+  }
   for (Collider* c : colliders) {
-    RigidBody* want = ownerBody(*c);
+    RigidBody* want = nullptr;
+    for (const SceneObject* o = &c->object(); o && !want; o = o->parent())
+      if (auto it = bodyOwners.find(o); it != bodyOwners.end()) want = it->second;
     if (want && !c->movable()) {
       log::warnOnce("mesh-on-body:" + c->object().name(),
                     "object \"" + c->object().name() + "\": a triangle mesh collider cannot move with a body; it stays static");

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,7 @@ class WorldImpl {
   std::vector<RawPoint> stepPoints;
   std::vector<TouchPair> stepNow;
   std::vector<std::pair<std::size_t, std::size_t>> stepNowRange;  // entries of stepNow[i]
+  std::unordered_map<const SceneObject*, RigidBody*> bodyOwners;  // scratch of flushStructure()
   bool structureDirty = false;
   std::uint64_t nextOrder = 1;
 
@@ -178,7 +180,8 @@ class WorldImpl {
   void compactStatics();
   void syncAfterStep();
   void erasePairsOf(const Collider* c);
-  RigidBody* ownerBody(const Collider& c) const;
+  /// The first registered body among the components of `o`, or null.
+  static RigidBody* firstBodyOn(const SceneObject& o);
   int collisionFlagsFor(const BodyRec& rec) const;
 };
 
