@@ -37,12 +37,11 @@ engine::Vec2 ComputerSeats::stickToward(int seat, engine::Vec3 dir, float deadZo
   return {glm::dot(dir, seatAxis(seat, false)), glm::dot(dir, seatAxis(seat, true))};
 }
 
-void ComputerSeats::command(int seat, engine::Vec2 stick, bool action, bool seatButton) {
+void ComputerSeats::command(int seat, engine::Vec2 stick, bool action) {
   engine::ControllerState& c = input().commands(seat);
   c.horizontal = std::clamp(stick.x, -1.0f, 1.0f);
   c.vertical = std::clamp(stick.y, -1.0f, 1.0f);
   c.button1 = action;
-  c.button0 = seatButton;
 }
 
 float ComputerSeats::jitter(unsigned a, unsigned b) {

@@ -32,8 +32,9 @@ class ComputerSeats : public engine::Component {
   static engine::Vec3 seatAxis(int seat, bool forward);
 
  protected:
-  /// Writes seat's commands for the next frame.
-  void command(int seat, engine::Vec2 stick, bool action = false, bool seatButton = false);
+  /// Writes seat's stick and action button (Button1) for the next frame. The seat's own
+  /// button (Button0: panels, menus, the wheel) is left to whoever drives those.
+  void command(int seat, engine::Vec2 stick, bool action = false);
   /// A deterministic number in [−1, 1] from `a`, `b` (errors and choices without the run's
   /// random generator, so the rest of the run is not shifted by the computer's thinking).
   static float jitter(unsigned a, unsigned b);
