@@ -141,6 +141,17 @@ void define(Definition& d, Options& o) {
       ->group(headless)
       ->check(valueCheck(p, "--controllers", "0 … 8", wholeIn(0, 8)));
 
+  auto* autoplay = app.add_flag("--autoplay", o.autoplay,
+                                "unattended parties from the main menu to the victory stage, every seat the computer's; "
+                                "ends after the last party")
+                       ->group(headless);
+  app.add_option("--parties", o.parties, "with --autoplay: parties in a row, seeds seed, seed + 1, … (default 1)")
+      ->type_name("N")
+      ->group(headless)
+      ->needs(autoplay)
+      ->check(valueCheck(p, "--parties", "1 … 1000", wholeIn(1, 1000)));
+  autoplay->needs(headlessFlag);
+
   seconds->excludes(frames);
   seconds->needs(headlessFlag);  // a screenshot counts --frames
   headlessFlag->excludes(screenshot);

@@ -31,6 +31,10 @@ struct Options {
   std::optional<int> difficulty;
   std::optional<int> rounds;
   std::optional<int> stage;
+  /// Unattended parties: every seat and every menu is the computer's.
+  bool autoplay = false;
+  /// With --autoplay: parties in a row, seeds seed, seed + 1, …
+  int parties = 1;
   bool help = false;
   bool version = false;
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "content/Autoplay.h"
 #include "content/Game.h"
 #include "game/menus/SavedSettings.h"
 #include "engine/core/Log.h"
@@ -98,12 +99,13 @@ int startGame(const Options& o, engine::Runtime& rt) {
   game::menus::loadSavedSettings(rt.store());
   std::string error;
   content::PartySetup party{o.party, o.difficulty, o.rounds};
-  if (party.party.empty() && o.scene.empty()) party.party = content::defaultParty(rt);
+  if (party.party.empty() && o.scene.empty() && !o.autoplay) party.party = content::defaultParty(rt);
   if (!content::applyParty(party, rt, error) || (o.stage && !content::applyStage(*o.stage, error))) {
     std::fprintf(stderr, "torva: %s\n", error.c_str());
     return 2;
   }
-  const std::string scene = o.scene.empty() ? content::startScene() : o.scene;
+  if (o.autoplay) content::Autoplay::install(rt, o.parties, o.seed.value_or(1));
+  const std::string scene = o.scene.empty() || o.autoplay ? content::startScene() : o.scene;
   if (!rt.loadSceneNow(scene)) return 2;  // the runtime names the scene (checkRun catches it first)
   return 0;
 }
@@ -130,7 +132,9 @@ int runHeadless(const Options& o) {
 
   engine::ScriptPlayer player(std::move(script));
   const double dt = 1.0 / 60.0;
-  const long frames = o.frames ? *o.frames : static_cast<long>(std::llround(o.seconds.value_or(10.0) / dt));
+  // An unattended run ends with its last party (or at --seconds / --frames when given).
+  const double seconds = o.seconds.value_or(o.autoplay ? 1e9 : 10.0);
+  const long frames = o.frames ? *o.frames : static_cast<long>(std::llround(seconds / dt));
   int code = 0;
   for (long f = 0; f < frames && !rt.quitRequested(); ++f) {
     player.beforeFrame(rt, dt);

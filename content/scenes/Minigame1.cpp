@@ -32,6 +32,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/arenas/ball/BallManager.h"
 #include "game/arenas/ball/BallMovement.h"
+#include "game/arenas/ball/ComputerPlayer.h"
 #include "game/arenas/ball/ItemManager.h"
 #include "game/arenas/ball/PlayerHealth.h"
 #include "game/arenas/ball/PlayerManager.h"
@@ -322,6 +323,8 @@ void buildMinigame1(engine::Runtime& rt) {
     auto& im = o.add<game::ball::ItemManager>();
     for (int k = 1; k <= 3; ++k) im.oItemArray.push_back(itemTemplate(k));
   }
+  // The computer's paddles: every seat of the party without a controller.
+  rt.createObject("ComputerPlayers").add<game::ball::ComputerPlayer>();
 }
 
 }  // namespace content::build

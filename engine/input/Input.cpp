@@ -7,8 +7,9 @@
 
 namespace engine {
 
-bool parseInputName(std::string_view name, InputName& out) {
-  if (name.size() < 4 || name[0] != 'P' || name[1] < '1' || name[1] > '9' || name[2] != '_') return false;
+namespace {
+bool parseNamed(std::string_view name, char prefix, char lastSlot, InputName& out) {
+  if (name.size() < 4 || name[0] != prefix || name[1] < '1' || name[1] > lastSlot || name[2] != '_') return false;
   const std::string_view what = name.substr(3);
   out.slot = name[1] - '0';
   if (what == "Horizontal") out.control = InputControl::Horizontal;
@@ -17,6 +18,18 @@ bool parseInputName(std::string_view name, InputName& out) {
   else if (what == "Button1") out.control = InputControl::Button1;
   else return false;
   return true;
+}
+}  // namespace
+
+bool parseInputName(std::string_view name, InputName& out) { return parseNamed(name, 'P', '9', out); }
+
+bool parseCommandName(std::string_view name, InputName& out) {
+  return parseNamed(name, 'C', static_cast<char>('0' + kCommandSlots), out);
+}
+
+std::string commandName(int slot, InputControl control) {
+  static constexpr const char* kWhat[] = {"Horizontal", "Vertical", "Button0", "Button1"};
+  return "C" + std::to_string(slot) + "_" + kWhat[static_cast<int>(control)];
 }
 
 // --- scripted backend ---
@@ -98,12 +111,20 @@ void Input::sample() {
   previous_ = current_;
   current_.clicks.clear();
   backend_->poll(current_);
+  previousCommands_ = currentCommands_;
+  currentCommands_ = pendingCommands_;
+}
+
+ControllerState& Input::commands(int slot) {
+  if (slot < 1 || slot > kCommandSlots) return scratch_ = ControllerState{};
+  return pendingCommands_[static_cast<size_t>(slot - 1)];
 }
 
 const ControllerState* Input::resolve(std::string_view name, InputName& parsed, bool wantAxis) const {
-  if (!parseInputName(name, parsed)) {
+  const bool command = parseCommandName(name, parsed);
+  if (!command && !parseInputName(name, parsed)) {
     log::warnOnce(std::string("input:") + std::string(name),
-                  "unknown input name \"" + std::string(name) + "\" (expected P1_Horizontal … P9_Button0)");
+                  "unknown input name \"" + std::string(name) + "\" (expected P1_Horizontal … P9_Button0 or C1_Horizontal … C8_Button0)");
     return nullptr;
   }
   if (parsed.isAxis() != wantAxis) {
@@ -111,8 +132,14 @@ const ControllerState* Input::resolve(std::string_view name, InputName& parsed, 
                   "input \"" + std::string(name) + "\" is " + (wantAxis ? "a button, read as an axis" : "an axis, read as a button"));
     return nullptr;
   }
+  if (command) return &currentCommands_[static_cast<size_t>(parsed.slot - 1)];
   if (parsed.slot > kControllerSlots) return nullptr;  // P9: bound to nothing
   return &current_.slots[static_cast<size_t>(parsed.slot - 1)];
+}
+
+const ControllerState& Input::previousOf(std::string_view name, const InputName& parsed) const {
+  if (!name.empty() && name[0] == 'C') return previousCommands_[static_cast<size_t>(parsed.slot - 1)];
+  return previous_.slots[static_cast<size_t>(parsed.slot - 1)];
 }
 
 float Input::axis(std::string_view name) const {
@@ -135,13 +162,13 @@ bool Input::button(std::string_view name) const {
 bool Input::buttonDown(std::string_view name) const {
   InputName n;
   const ControllerState* s = resolve(name, n, false);
-  return s && buttonOf(*s, n.control) && !buttonOf(previous_.slots[static_cast<size_t>(n.slot - 1)], n.control);
+  return s && buttonOf(*s, n.control) && !buttonOf(previousOf(name, n), n.control);
 }
 
 bool Input::buttonUp(std::string_view name) const {
   InputName n;
   const ControllerState* s = resolve(name, n, false);
-  return s && !buttonOf(*s, n.control) && buttonOf(previous_.slots[static_cast<size_t>(n.slot - 1)], n.control);
+  return s && !buttonOf(*s, n.control) && buttonOf(previousOf(name, n), n.control);
 }
 
 std::vector<std::string> Input::controllerNames() const {

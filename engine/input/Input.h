@@ -3,8 +3,9 @@
 //
 // Names are "P<slot>_<what>" with slot 1 … 8 and what one of Horizontal, Vertical
 // (axes in [-1, 1], up positive), Button0, Button1. "P9_…" is bound to nothing and
-// never reports input. Any other name is a set-up error: the neutral value and one
-// warning per name.
+// never reports input. "C<slot>_<what>" with slot 1 … 8 are the command slots: no device
+// reports them; a computer player playing seat <slot> writes them (see commands()). Any
+// other name is a set-up error: the neutral value and one warning per name.
 //
 // A backend fills the slots once per frame (frame step 1): the scripted backend for
 // tests and headless runs, the SDL backend (controllers and keyboard seats) in a window.
@@ -20,6 +21,8 @@
 namespace engine {
 
 inline constexpr int kControllerSlots = 8;
+/// Command slots "C1_…" … "C8_…", one per seat a computer may play.
+inline constexpr int kCommandSlots = 8;
 
 struct ControllerState {
   bool connected = false;
@@ -55,8 +58,13 @@ struct InputName {
   bool isAxis() const { return control == InputControl::Horizontal || control == InputControl::Vertical; }
 };
 
-/// Parses "P3_Button0" and the like; false for anything else (including an empty name).
+/// Parses "P3_Button0" and the like; false for anything else (including an empty name
+/// and the command names).
 bool parseInputName(std::string_view name, InputName& out);
+/// Parses a command name "C3_Button0" (slot 1 … 8); false for anything else.
+bool parseCommandName(std::string_view name, InputName& out);
+/// "C<slot>_Horizontal" … "C<slot>_Button0" for slot 1 … 8.
+std::string commandName(int slot, InputControl control);
 
 /// Scripted input: tests and input scripts set the slots directly.
 class ScriptedInput : public InputBackend {
@@ -105,8 +113,15 @@ class Input {
   const ControllerState& slot(int slot) const;
   const InputFrame& current() const { return current_; }
 
-  /// Frame step 1: edges are computed against the previous frame.
+  /// Frame step 1: edges are computed against the previous frame. The commands written
+  /// since the last sample are published here, so every reader of a frame sees the same
+  /// commands whatever the order of the components, as with a device.
   void sample();
+
+  /// The commands of slot 1 … 8 that the next sample() publishes under the "C<slot>_"
+  /// names (`connected` and `name` are ignored). They hold until written again.
+  /// Out-of-range slots give a scratch state that nothing reads.
+  ControllerState& commands(int slot);
 
   InputBackend& backend() { return *backend_; }
   void setBackend(std::unique_ptr<InputBackend> backend);
@@ -115,9 +130,15 @@ class Input {
 
  private:
   const ControllerState* resolve(std::string_view name, InputName& parsed, bool wantAxis) const;
+  /// Last frame's state of the slot a resolved name reads (device or command slot).
+  const ControllerState& previousOf(std::string_view name, const InputName& parsed) const;
   std::unique_ptr<InputBackend> backend_;
   InputFrame current_;
   InputFrame previous_;
+  std::array<ControllerState, kCommandSlots> pendingCommands_{};
+  std::array<ControllerState, kCommandSlots> currentCommands_{};
+  std::array<ControllerState, kCommandSlots> previousCommands_{};
+  ControllerState scratch_;
 };
 
 }  // namespace engine

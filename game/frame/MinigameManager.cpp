@@ -11,6 +11,7 @@
 #include "game/sound/AudioManager.h"
 #include "game/state/CommonMethods.h"
 #include "game/state/CommonValues.h"
+#include "game/state/SeatCommands.h"
 
 namespace game::frame {
 
@@ -31,6 +32,8 @@ constexpr int kSuddenDeathTextSize = 200;
 }  // namespace
 
 void MinigameManager::onCreate() {
+  // Before the arena spawns its players, which read their seat's input names once.
+  game::state::claimComputerSeats();
   beforeCreation();
 
   // The partners, by their fixed names.

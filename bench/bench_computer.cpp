@@ -1,0 +1,62 @@
+// The computer players: the cost of one frame of the ball arena's computer playing eight
+// seats with three balls (goal ≤ 0.1 ms), and the wall time of one unattended ten-round
+// party from the main menu to the victory stage and back (goal ≤ 10 s).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "content/Autoplay.h"
+#include "content/Game.h"
+#include "engine/core/Runtime.h"
+#include "game/arenas/ball/BallManager.h"
+#include "game/arenas/ball/ComputerPlayer.h"
+#include "game/state/CommonValues.h"
+#include "game/state/SeatCommands.h"
+
+namespace {
+
+using game::state::CommonValues;
+using game::state::State;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::unique_ptr<engine::Runtime> freshRun() {
+  engine::RuntimeOptions o;
+  o.scenes = content::scenes();
+  o.seed = 3;
+  auto rt = std::make_unique<engine::Runtime>(std::move(o));
+  content::install(*rt);
+  return rt;
+}
+
+void BM_BallComputerEightSeatsOneFrame(benchmark::State& state) {
+  auto rt = freshRun();
+  std::string error;
+  content::applyParty({"single:1,2,3,4,5,6,7,8", 2, std::nullopt}, *rt, error);
+  for (int s = 1; s <= 8; ++s) CommonValues::sControllerInputArray[static_cast<size_t>(s - 1)] = game::state::controllerRow(9);
+  CommonValues::bSceneInfoArray[6] = true;
+  rt->loadSceneNow("5_Minigame1");
+  while (CommonValues::getGameState() != State::PLAY) rt->frame(kFrame);
+  rt->advance(5.0);  // the serve is taken, balls are moving
+  auto* computer = rt->find("ComputerPlayers")->get<game::ball::ComputerPlayer>();
+  for (auto _ : state) computer->onFrame();  // the thinking alone, every seat, one frame
+  state.SetLabel("per frame, eight seats");
+}
+BENCHMARK(BM_BallComputerEightSeatsOneFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_UnattendedTenRoundParty(benchmark::State& state) {
+  for (auto _ : state) {
+    auto rt = freshRun();
+    content::Autoplay::install(*rt, 1, 5);
+    rt->loadSceneNow("0_MainMenu");
+    while (!rt->quitRequested()) rt->frame(kFrame);
+    state.counters["game_seconds"] = rt->time().time;
+    game::state::setAutoplay(false);
+  }
+}
+BENCHMARK(BM_UnattendedTenRoundParty)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
