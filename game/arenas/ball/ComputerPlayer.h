@@ -32,7 +32,6 @@ class ComputerPlayer : public game::frame::ComputerSeats {
   engine::Ref<PlayerManager> oPlayerManagerComp;
   engine::Ref<BallManager> oBallManagerComp;
 
-  unsigned frameHooks() const override { return kOnFrame; }
   void onCreate() override;
   void onFrame() override;
 
