@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Partners.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/CommonValues.h"
@@ -69,6 +70,46 @@ engine::MaterialPtr ArenaPlayerManager::teamMaterial(const std::vector<engine::M
     return nullptr;
   }
   return engine::partnerAt(*this, materials, static_cast<size_t>(team - 1), "the team materials");
+}
+
+namespace {
+
+/// The part named `name` anywhere below `root` (a model's rig may nest it), depth first.
+engine::SceneObject* partBelow(const engine::SceneObject& root, std::string_view name) {
+  for (engine::Transform* c : root.transform().children()) {
+    if (c->object().name() == name) return &c->object();
+    if (engine::SceneObject* found = partBelow(c->object(), name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ArenaPlayerManager::spawnSeatPlayers(const std::vector<engine::TemplateRef>& templates,
+                                          const std::vector<engine::Ref<engine::SceneObject>>& placements,
+                                          const char* what,
+                                          const std::function<void(engine::SceneObject&, int)>& dressTeam) {
+  if (static_cast<int>(oActivePlayerArray.size()) < seatSlots()) ArenaPlayerManager::onCreate();
+  for (int i = 0; i < seatSlots(); ++i) {
+    if (!takesPart(i)) continue;
+    const size_t s = static_cast<size_t>(i);
+    seatPlayer(i);
+    engine::SceneObject* player = spawnFor(templates, s, placements, s, what);
+    oActivePlayerArray[s] = player;
+    if (player && CommonValues::GameMode() == 2 && dressTeam) dressTeam(*player, i);
+  }
+}
+
+void ArenaPlayerManager::dressTeamPart(engine::SceneObject& player, int i, const std::vector<engine::MaterialPtr>& materials,
+                                       std::string_view part) {
+  const engine::MaterialPtr material = teamMaterial(materials, i);
+  if (!material) return;
+  engine::SceneObject* body = partBelow(player, part);
+  if (!body) {
+    engine::setupError(*this, "no part \"" + std::string(part) + "\" below \"" + player.name() + "\"");
+    return;
+  }
+  if (auto* look = engine::partnerOn<engine::MeshRenderer>(*this, *body)) look->setSharedMaterial(material);
 }
 
 }  // namespace game::frame

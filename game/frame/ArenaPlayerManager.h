@@ -8,6 +8,8 @@
 //
 // Seat arrays are indexed seat − 1 and hold MaxNumberOfPlayers entries from creation on.
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -51,6 +53,16 @@ class ArenaPlayerManager : public engine::Component {
   /// In team mode, the team material of seat index `i` from `materials` (index team − 1),
   /// or null (a set-up error) when the scene data has none.
   engine::MaterialPtr teamMaterial(const std::vector<engine::MaterialPtr>& materials, int i) const;
+
+  /// The player of every seat that takes part: `seatPlayer`, then templates[i] spawned at
+  /// placements[i] into oActivePlayerArray[i]; in team mode `dressTeam(player, i)` follows.
+  void spawnSeatPlayers(const std::vector<engine::TemplateRef>& templates,
+                        const std::vector<engine::Ref<engine::SceneObject>>& placements, const char* what,
+                        const std::function<void(engine::SceneObject& player, int seatIndex)>& dressTeam);
+  /// Gives the renderer of the part `part` (anywhere below `player`) the team material of
+  /// seat index `i`; a missing part or material is a set-up error.
+  void dressTeamPart(engine::SceneObject& player, int i, const std::vector<engine::MaterialPtr>& materials,
+                     std::string_view part);
 
   /// Number of seat slots (MaxNumberOfPlayers, at most 8).
   static int seatSlots();

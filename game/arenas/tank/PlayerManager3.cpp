@@ -17,15 +17,7 @@ void PlayerManager3::onFirstFrame() {
 }
 
 void PlayerManager3::addActivePlayer() {
-  if (static_cast<int>(oActivePlayerArray.size()) < seatSlots()) ArenaPlayerManager::onCreate();
-  for (int i = 0; i < seatSlots(); ++i) {
-    if (!takesPart(i)) continue;
-    const size_t s = static_cast<size_t>(i);
-    seatPlayer(i);
-    engine::SceneObject* tank = spawnFor(oPlayerArray, s, oPlayerSpawnPointArray, s, "tank");
-    oActivePlayerArray[s] = tank;
-    if (tank && CommonValues::GameMode() == 2) paintTeam(*tank, i);
-  }
+  spawnSeatPlayers(oPlayerArray, oPlayerSpawnPointArray, "tank", [this](engine::SceneObject& tank, int i) { paintTeam(tank, i); });
 }
 
 void PlayerManager3::paintTeam(engine::SceneObject& tank, int i) {
