@@ -56,7 +56,11 @@ void PlayerHealth::TakeDamage() {
     engine::setupError(*this, "no damage display for seat " + std::to_string(iPlayerIndex));
   if (auto* audio = oAudioManagerComp.get()) audio->playSoundHurt1();
   const auto* p = CommonValues::player(iPlayerIndex);
-  if (oHealthVector.x >= kEliminatedAt && p && p->state != 0) {
+  // Once the result is fixed (time-up, a draw) a third strike shows but eliminates nobody:
+  // at time-up every member has been given exactly its one point.
+  const State state = CommonValues::getGameState();
+  const bool resultFixed = state == State::TIMEUP || state == State::DRAWN;
+  if (oHealthVector.x >= kEliminatedAt && p && p->state != 0 && !resultFixed) {
     CommonMethods::recordPlayerDeath(iPlayerIndex);
     Death();
   }

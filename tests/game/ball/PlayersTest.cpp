@@ -117,6 +117,19 @@ TEST_F(PlayersTest, StrikesCountAfterTimeUpButNotOnceTheGameIsOver) {
   EXPECT_FLOAT_EQ(displayScale(1), 5.5f);
 }
 
+TEST_F(PlayersTest, AThirdStrikeAfterTheResultIsFixedEliminatesNobody) {
+  for (State fixed : {State::TIMEUP, State::DRAWN}) {
+    party({1, 2});
+    loadArena();
+    CommonValues::setGameState(fixed);
+    const int score = CommonValues::player(1)->score;
+    for (int k = 0; k < 3; ++k) strike(1);
+    EXPECT_EQ(CommonValues::player(1)->state, 1) << static_cast<int>(fixed);
+    EXPECT_EQ(CommonValues::player(1)->score, score);
+    EXPECT_EQ(CommonValues::iNumberOfDeaths, 0);
+  }
+}
+
 TEST_F(PlayersTest, TeamMembersAreCountedInAndOut) {
   party({1, 2, 3}, {1, 2, 2});
   loadArena();
