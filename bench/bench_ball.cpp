@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "content/Game.h"
+#include "bench/ArenaRun.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/RigidBody.h"
 #include "game/arenas/ball/BallManager.h"
@@ -17,28 +18,14 @@ namespace {
 using game::state::CommonValues;
 using game::state::State;
 
-constexpr double kFrame = 1.0 / 60.0;
+using benchkit::kFrame;
 
 /// A run in the arena, in PLAY, with three balls crossing it.
 std::unique_ptr<engine::Runtime> startArena() {
-  engine::RuntimeOptions o;
-  o.scenes = content::scenes();
-  o.seed = 3;
-  auto rt = std::make_unique<engine::Runtime>(std::move(o));
-  content::install(*rt);
-  std::string error;
-  content::applyParty({"single:1,2,3,4,5,6,7,8", 2, std::nullopt}, *rt, error);
-  CommonValues::bSceneInfoArray[6] = true;  // no information panel: the countdown runs at once
-  rt->loadSceneNow("5_Minigame1");
-  while (CommonValues::getGameState() != State::PLAY) rt->frame(kFrame);
-  auto* balls = rt->find("BallManager")->get<game::ball::BallManager>();
-  balls->addBall(1);
-  balls->addBall(2);
-  for (int n = 0; n < 3; ++n)
-    if (auto* b = balls->oActiveBallArray[static_cast<size_t>(n)].get()) {
-      const float a = 0.7f + 2.1f * static_cast<float>(n);
-      b->get<engine::RigidBody>()->setVelocity({12.0f * std::sin(a), 0.0f, 12.0f * std::cos(a)});
-    }
+  auto rt = benchkit::freshRun();
+  benchkit::loadArena(*rt, 1, 2);
+  benchkit::untilPlay(*rt);
+  benchkit::crossBalls(*rt);
   rt->frame(kFrame);
   return rt;
 }

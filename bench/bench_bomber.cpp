@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/ArenaRun.h"
 #include "content/Game.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -20,22 +21,15 @@ namespace {
 using game::state::CommonValues;
 using game::state::State;
 
-constexpr double kFrame = 1.0 / 60.0;
+using benchkit::kFrame;
 
 /// A run in the arena, in PLAY, on a stage with a block on every cell the rules allow.
 std::unique_ptr<engine::Runtime> startArena() {
-  engine::RuntimeOptions o;
-  o.scenes = content::scenes();
-  o.seed = 3;
-  auto rt = std::make_unique<engine::Runtime>(std::move(o));
-  content::install(*rt);
+  auto rt = benchkit::freshRun();
   std::string error;
-  content::applyParty({"single:1,2,3,4,5,6,7,8", 2, std::nullopt}, *rt, error);
-  content::applyStage(2, error);
-  CommonValues::bSceneInfoArray[7] = true;  // no information panel: the countdown runs at once
-  rt->loadSceneNow("5_Minigame2");
+  benchkit::loadArena(*rt, 2, 2, [&] { content::applyStage(2, error); });
   rt->find("GameManager")->get<game::bomber::GameManager2>()->blockRate = 2.0f;  // before the first frame
-  while (CommonValues::getGameState() != State::PLAY) rt->frame(kFrame);
+  benchkit::untilPlay(*rt);
   return rt;
 }
 

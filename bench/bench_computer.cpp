@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench/ArenaRun.h"
 #include "content/Autoplay.h"
 #include "content/Game.h"
 #include "engine/core/Runtime.h"
@@ -19,25 +20,16 @@ namespace {
 using game::state::CommonValues;
 using game::state::State;
 
-constexpr double kFrame = 1.0 / 60.0;
+using benchkit::freshRun;
+using benchkit::kFrame;
 
-std::unique_ptr<engine::Runtime> freshRun() {
-  engine::RuntimeOptions o;
-  o.scenes = content::scenes();
-  o.seed = 3;
-  auto rt = std::make_unique<engine::Runtime>(std::move(o));
-  content::install(*rt);
-  return rt;
-}
 
 void BM_BallComputerEightSeatsOneFrame(benchmark::State& state) {
   auto rt = freshRun();
-  std::string error;
-  content::applyParty({"single:1,2,3,4,5,6,7,8", 2, std::nullopt}, *rt, error);
-  for (int s = 1; s <= 8; ++s) CommonValues::sControllerInputArray[static_cast<size_t>(s - 1)] = game::state::controllerRow(9);
-  CommonValues::bSceneInfoArray[6] = true;
-  rt->loadSceneNow("5_Minigame1");
-  while (CommonValues::getGameState() != State::PLAY) rt->frame(kFrame);
+  benchkit::loadArena(*rt, 1, 2, [] {
+    for (int s = 1; s <= 8; ++s) CommonValues::sControllerInputArray[static_cast<size_t>(s - 1)] = game::state::controllerRow(9);
+  });
+  benchkit::untilPlay(*rt);
   rt->advance(5.0);  // the serve is taken, balls are moving
   auto* computer = rt->find("ComputerPlayers")->get<game::ball::ComputerPlayer>();
   for (auto _ : state) computer->onFrame();  // the thinking alone, every seat, one frame

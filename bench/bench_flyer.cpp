@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "bench/ArenaRun.h"
 #include "content/Game.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,21 +24,14 @@ namespace {
 using game::state::CommonValues;
 using game::state::State;
 
-constexpr double kFrame = 1.0 / 60.0;
+using benchkit::kFrame;
 constexpr int kGhostLayer = 9;  // flyers that nothing solid touches
 constexpr std::array<float, 8> kAims{0.0f, 0.3f, -0.3f, 0.6f, -0.6f, 0.9f, -0.9f, 1.2f};
 
 /// A run in the arena, in PLAY, with all eight seats.
 std::unique_ptr<engine::Runtime> startArena(bool ghosts) {
-  engine::RuntimeOptions o;
-  o.scenes = content::scenes();
-  o.seed = 3;
-  auto rt = std::make_unique<engine::Runtime>(std::move(o));
-  content::install(*rt);
-  std::string error;
-  content::applyParty({"single:1,2,3,4,5,6,7,8", 1, std::nullopt}, *rt, error);
-  CommonValues::bSceneInfoArray[game::state::scene::minigame(4)] = true;  // no panel: the countdown runs at once
-  rt->loadSceneNow("5_Minigame4");
+  auto rt = benchkit::freshRun();
+  benchkit::loadArena(*rt, 4, 1);
   rt->frame(kFrame);
   if (ghosts) {
     engine::PhysicsWorld& world = engine::physicsWorld(*rt);
@@ -45,7 +39,7 @@ std::unique_ptr<engine::Runtime> startArena(bool ghosts) {
     for (int s = 1; s <= 8; ++s)
       if (auto* f = rt->find("Bird" + std::to_string(s) + "(Clone)")) f->setLayer(kGhostLayer);
   }
-  while (CommonValues::getGameState() != State::PLAY) rt->frame(kFrame);
+  benchkit::untilPlay(*rt);
   return rt;
 }
 

@@ -27,6 +27,7 @@
 
 #include <epoxy/gl.h>
 
+#include "bench/ArenaRun.h"
 #include "content/Game.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/RigidBody.h"
@@ -181,20 +182,9 @@ void BM_BallArena(benchmark::State& state) {
   if (!ready(state, run)) return;
   engine::Runtime& rt = *run.rt;
   content::install(rt);
-  std::string error;
-  content::applyParty({"single:1,2,3,4,5,6,7,8", 2, std::nullopt}, rt, error);
-  CommonValues::bSceneInfoArray[6] = true;  // no information panel: the countdown runs at once
-  rt.loadSceneNow("5_Minigame1");
-  for (int i = 0; i < 600 && CommonValues::getGameState() != State::PLAY; ++i) rt.frame(kStep);
-  if (auto* balls = rt.find("BallManager") ? rt.find("BallManager")->get<game::ball::BallManager>() : nullptr) {
-    balls->addBall(1);
-    balls->addBall(2);
-    for (int n = 0; n < 3; ++n)
-      if (auto* b = balls->oActiveBallArray[static_cast<size_t>(n)].get()) {
-        const float a = 0.7f + 2.1f * static_cast<float>(n);
-        b->get<engine::RigidBody>()->setVelocity({12.0f * std::sin(a), 0.0f, 12.0f * std::cos(a)});
-      }
-  }
+  benchkit::loadArena(rt, 1, 2);
+  benchkit::untilPlay(rt);
+  benchkit::crossBalls(rt);
   for (int i = 0; i < 20; ++i) run.frame();
   std::vector<double> ms;
   for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/ArenaRun.h"
 #include "content/Game.h"
 #include "engine/core/Runtime.h"
 #include "game/state/CommonValues.h"
@@ -16,21 +17,13 @@ namespace {
 using game::state::CommonValues;
 using game::state::State;
 
-constexpr double kFrame = 1.0 / 60.0;
+using benchkit::kFrame;
 
 /// A run in the arena on `level`, in PLAY.
 std::unique_ptr<engine::Runtime> startArena(int level) {
-  engine::RuntimeOptions o;
-  o.scenes = content::scenes();
-  o.seed = 3;
-  auto rt = std::make_unique<engine::Runtime>(std::move(o));
-  content::install(*rt);
-  std::string error;
-  content::applyParty({"single:1,2,3,4,5,6,7,8", 0, std::nullopt}, *rt, error);
-  CommonValues::bSceneInfoArray[8] = true;  // no information panel: the countdown runs at once
-  CommonValues::setGameLevel(level);
-  rt->loadSceneNow("5_Minigame3");
-  while (CommonValues::getGameState() != State::PLAY) rt->frame(kFrame);
+  auto rt = benchkit::freshRun();
+  benchkit::loadArena(*rt, 3, 0, [level] { CommonValues::setGameLevel(level); });
+  benchkit::untilPlay(*rt);
   return rt;
 }
 
