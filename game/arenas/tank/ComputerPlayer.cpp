@@ -7,6 +7,7 @@
 #include "engine/core/Partners.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/arenas/tank/PlayerManager3.h"
 #include "game/arenas/tank/TankMovement.h"
@@ -38,8 +39,8 @@ constexpr SkillSettings kSkills[3] = {
 };
 
 constexpr float kPi = 3.14159265f;
-/// The rival is aimed at this far below its origin, units.
-constexpr float kAimBelow = 0.2f;
+/// The rival is aimed at this share of its body's height up from its bottom.
+constexpr float kAimHeight = 0.25f;
 /// Seconds in which a heading error is turned away at full stick and less.
 constexpr float kTurnTime = 0.1f;
 /// Headings tried to either side of a blocked one, and their step.
@@ -73,6 +74,17 @@ float turnFor(float e, float turnSpeed) {
   float s = e / full;
   if (std::abs(s) < 0.1f && std::abs(e) > glm::radians(0.4f)) s = std::copysign(0.1f, e);
   return std::clamp(s, -1.0f, 1.0f);
+}
+
+/// Where a shot at `tank` should meet it: under its origin, low on its body (its
+/// collider's bounds), so that a shell a little long still strikes its front.
+engine::Vec3 aimSpot(const engine::SceneObject& tank) {
+  engine::Vec3 at = tank.transform().position();
+  if (const auto* body = tank.get<engine::Collider>()) {
+    const engine::Bounds b = body->bounds();
+    at.y = b.min().y + kAimHeight * b.size().y;
+  }
+  return at;
 }
 
 }  // namespace
@@ -194,7 +206,7 @@ void ComputerPlayer::plan(int seat, Mind& m, engine::Vec3 at) {
   if (best != 0 && currentDistance < bestDistance / kSwitchShare) best = m.target;
   m.target = best;
   if (best == 0) return;
-  if (const engine::SceneObject* tank = tankOf(best)) m.seenAt = tank->transform().position();
+  if (const engine::SceneObject* tank = tankOf(best)) m.seenAt = aimSpot(*tank);
   m.seenVelocity = oTrackArray[static_cast<size_t>(best - 1)].velocity;
 }
 
@@ -248,8 +260,7 @@ void ComputerPlayer::think(int seat, engine::SceneObject& tank) {
     const engine::Vec3 from = muzzle->transform().position();
     const float pitch = std::asin(std::clamp(muzzle->transform().forward().y, -1.0f, 1.0f));
     const float g = -engine::physicsWorld(runtime()).gravity().y;
-    const engine::Vec3 target = m.seenAt - engine::Vec3(0.0f, kAimBelow, 0.0f);
-    const engine::Vec3 aim = leadPoint(from, target, m.seenVelocity, k.lead, pitch, g, shooting->m_MinLaunchForce,
+    const engine::Vec3 aim = leadPoint(from, m.seenAt, m.seenVelocity, k.lead, pitch, g, shooting->m_MinLaunchForce,
                                        shooting->m_MaxLaunchForce);
     distance = glm::length(flat(m.seenAt - at));
     aimHeading = headingOf(flat(aim - at)) + m.aimOffset;
@@ -275,7 +286,8 @@ void ComputerPlayer::think(int seat, engine::SceneObject& tank) {
       m.flank = -m.flank;
     if (!steer(bearing + m.flank * kPi * 0.5f, 1.0f)) escape();
   } else if (shooting == nullptr || need > kReachShare * shooting->m_MaxLaunchForce) {
-    if (!steer(headingOf(flat(m.seenAt - at)), 1.0f)) escape();
+    // Out of reach: towards where the shot would go, so it is lined up once in reach.
+    if (!steer(aimHeading, 1.0f)) escape();
   } else {
     // In range: face the shot and rock along the line of fire, nearer when far, back when near.
     turn = turnFor(wrap(aimHeading - heading), turnSpeed);
@@ -283,11 +295,17 @@ void ComputerPlayer::think(int seat, engine::SceneObject& tank) {
       m.rock = jitter(static_cast<unsigned>(seat) * 7u, m.plans + m.shots) >= 0.0f ? 1.0f : -1.0f;
       m.rockUntil = now + 0.5 + 0.4 * (1.0 + jitter(static_cast<unsigned>(seat) * 11u, m.plans));
     }
-    if (distance < kNearRange) m.rock = -1.0f;
-    if (distance > kFarRange) m.rock = 1.0f;
-    if (!oGroundMap.pathClear(at, forward * m.rock, kLookAhead, kSafeClearance)) m.rock = -m.rock;
-    drive = oGroundMap.pathClear(at, forward * m.rock, kLookAhead, kSafeClearance) ? m.rock * k.rock : 0.0f;
-    if (distance < kNearRange && drive == 0.0f && !steer(headingOf(flat(at - m.seenAt)), 1.0f)) escape();
+    if (distance < kNearRange) {
+      // Too close: back off facing it, or where backing is barred, drive off the nearest clear way.
+      if (oGroundMap.pathClear(at, -forward, kLookAhead, kSafeClearance))
+        drive = -1.0f;
+      else if (!steer(headingOf(flat(at - m.seenAt)), 1.0f))
+        escape();
+    } else {
+      if (distance > kFarRange) m.rock = 1.0f;
+      if (!oGroundMap.pathClear(at, forward * m.rock, kLookAhead, kSafeClearance)) m.rock = -m.rock;
+      drive = oGroundMap.pathClear(at, forward * m.rock, kLookAhead, kSafeClearance) ? m.rock * k.rock : 0.0f;
+    }
   }
 
   // Fire: press when lined up and loaded, release when the charge has the speed.
