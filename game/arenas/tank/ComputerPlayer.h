@@ -3,9 +3,9 @@
 // the computer plays (game::state::playedByComputer) hunts the others.
 //
 // Each seat picks the nearest living rival (a team-mate never; the current one is kept
-// until another is clearly nearer), keeps it at a good firing distance (closes in from
-// beyond kFarRange, backs off inside kNearRange, goes round an obstacle in the line of
-// fire), turns its hull onto it and charges each shot to the speed that carries the shell
+// until another is clearly nearer), keeps it at a good firing distance (closes in while it
+// is out of reach, edges nearer beyond kFarRange, backs off inside kNearRange, goes round
+// an obstacle in the line of fire), turns its hull onto it and charges each shot to the speed that carries the shell
 // from its muzzle onto the rival, led by the rival's velocity over the flight time. Between
 // shots it rocks back and forth along its line of fire so that it is no still target, and
 // it never drives where its path ahead (kLookAhead units) comes closer than kSafeClearance
