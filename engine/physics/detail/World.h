@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/detail/SphereBox.h"
 
 namespace engine {
 class Runtime;
@@ -120,6 +121,7 @@ class WorldImpl {
   std::array<std::uint32_t, 32> layerMatrix;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config;
+  SphereBoxCreateFunc sphereBox, boxSphere;  // the dispatcher's sphere–box pairs, both orders
   std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<btDbvtBroadphase> broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
