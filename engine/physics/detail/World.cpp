@@ -54,10 +54,18 @@ bool pairLess(const TouchPair& x, const TouchPair& y) { return x.ka != y.ka ? x.
 // Stand-in distance of two shapes known to overlap (the depth is never computed).
 constexpr btScalar kOverlapping = -1.0f;
 
+bool isIdentity(const btMatrix3x3& m) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (m[i][j] != btScalar(i == j ? 1 : 0)) return false;
+  return true;
+}
+
 // Surface distance of two convex shapes placed in the world, in the geometry Bullet's own
 // contact generation uses: sharp boxes for box against box (its box-box collider works on
 // the full extents), otherwise the shapes' cores grown by their margins (GJK's view, which
-// is exact for spheres and capsules). Overlapping shapes give a value ≤ 0. False when the
+// is exact for spheres and capsules; sphere against box in closed form, as their solid
+// contacts are). Overlapping shapes give a value ≤ 0. False when the
 // surfaces are farther apart than `limit` (for two spheres: apart at all, as Bullet keeps
 // no contact between parted spheres).
 bool surfaceDistance(const btCollisionShape* s0, const btTransform& t0, const btCollisionShape* s1,
@@ -67,6 +75,13 @@ bool surfaceDistance(const btCollisionShape* s0, const btTransform& t0, const bt
     const btVector3 h0 = static_cast<const btBoxShape*>(s0)->getHalfExtentsWithMargin();
     const btVector3 h1 = static_cast<const btBoxShape*>(s1)->getHalfExtentsWithMargin();
     const btVector3 d = t1.getOrigin() - t0.getOrigin();
+    if (isIdentity(t0.getBasis()) && isIdentity(t1.getBasis())) {
+      // Both unturned (a stage's blocks, blasts, pick-ups): the edges' axes repeat the faces'
+      // ones, so the three face axes give the same largest gap, bit for bit.
+      out = -BT_LARGE_FLOAT;
+      for (int i = 0; i < 3; ++i) out = btMax(out, btFabs(d[i]) - h0[i] - h1[i]);
+      return out <= limit;
+    }
     btVector3 u0[3], u1[3];
     for (int i = 0; i < 3; ++i) {
       u0[i] = t0.getBasis().getColumn(i);
@@ -95,6 +110,14 @@ bool surfaceDistance(const btCollisionShape* s0, const btTransform& t0, const bt
     out = (t1.getOrigin() - t0.getOrigin()).length() - static_cast<const btSphereShape*>(s0)->getRadius() -
           static_cast<const btSphereShape*>(s1)->getRadius();
     return out <= 0;
+  }
+  if (s0->getShapeType() == SPHERE_SHAPE_PROXYTYPE && s1->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    out = sphereBoxContact(*static_cast<const btSphereShape*>(s0), t0, *static_cast<const btBoxShape*>(s1), t1).distance;
+    return out <= limit;
+  }
+  if (s0->getShapeType() == BOX_SHAPE_PROXYTYPE && s1->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    out = sphereBoxContact(*static_cast<const btSphereShape*>(s1), t1, *static_cast<const btBoxShape*>(s0), t0).distance;
+    return out <= limit;
   }
   const auto* c0 = static_cast<const btConvexShape*>(s0);
   const auto* c1 = static_cast<const btConvexShape*>(s1);
