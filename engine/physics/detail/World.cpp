@@ -534,8 +534,34 @@ void WorldImpl::compactStatics() {
 
 void WorldImpl::placeStatic(StaticRec& rec) {
   if (!rec.obj) return;
-  rec.obj->setWorldTransform(btTransform(toBt(rec.collider->worldRotation()), toBt(rec.collider->worldCenter())));
-  if (rec.obj->getBroadphaseHandle()) world->updateSingleAabb(rec.obj.get());
+  btCollisionObject& o = *rec.obj;
+  o.setWorldTransform(btTransform(toBt(rec.collider->worldRotation()), toBt(rec.collider->worldCenter())));
+  const btVector3 origin = o.getWorldTransform().getOrigin();
+  const btVector3 move = origin - rec.lastOrigin;
+  rec.lastOrigin = origin;
+  if (!o.getBroadphaseHandle()) return;  // joining: the world takes the bounds itself
+  // The bounds Bullet gives a static: the shape's, grown by the contact breaking threshold.
+  btVector3 lo, hi;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+  const btVector3 grow(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  lo -= grow;
+  hi += grow;
+  // Broadphase bounds only ever hold more than the shape: the pairs they give are a
+  // superset, and every pair with a static is narrowed by the shapes' own bounds (compound
+  // children, trigger parts) before it makes a manifold.
+  if (rec.fat && lo.x() >= rec.fatMin.x() && lo.y() >= rec.fatMin.y() && lo.z() >= rec.fatMin.z() &&
+      hi.x() <= rec.fatMax.x() && hi.y() <= rec.fatMax.y() && hi.z() <= rec.fatMax.z())
+    return;
+  // Reach ahead over kAheadSteps moves like the last; a jump (a teleport, a first placing
+  // far away) gets the plain bounds.
+  constexpr btScalar kAheadSteps = 8;
+  constexpr btScalar kLongestMove = 0.5f;  // units per placing
+  rec.fatMin = lo;
+  rec.fatMax = hi;
+  if (move.length2() <= kLongestMove * kLongestMove)
+    for (int i = 0; i < 3; ++i) (move[i] < 0 ? rec.fatMin[i] : rec.fatMax[i]) += move[i] * kAheadSteps;
+  rec.fat = true;
+  broadphase->setAabb(o.getBroadphaseHandle(), rec.fatMin, rec.fatMax, dispatcher.get());
 }
 
 // --- bodies ---

@@ -60,6 +60,11 @@ struct StaticRec {
   std::unique_ptr<btCollisionObject> obj;
   int layer = 0;
   std::size_t slot = 0;  // index in WorldImpl::staticRecs
+  // A moving static's broadphase bounds reach ahead along its last move, so that a steady
+  // mover (a scrolling course) re-enters the broadphase every few steps, not every step.
+  btVector3 lastOrigin{0, 0, 0};
+  btVector3 fatMin{0, 0, 0}, fatMax{0, 0, 0};
+  bool fat = false;  // fatMin/fatMax are the bounds the broadphase holds
 };
 
 /// Pair of colliders touching after a step; a < b by join order.
