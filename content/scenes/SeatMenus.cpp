@@ -1,15 +1,18 @@
 // Scenes "2_SingleMenu" and "3_TeamMenu": a seat button at each seat's side of the
 // display, turned to face that seat (in or out in single mode; no team or team 1 … 4, in
-// the colours and colour names of seats 1 … 4, in team mode); in the middle the title, the
-// difficulty button with its three pictures, back and OK; over everything the mask and the
-// information panel of the first visit.
+// the colours and colour names of seats 1 … 4, in team mode; a "CPU" tag on it while the
+// computer would play the seat); in the middle the title, the difficulty button with its
+// three pictures, back and OK; over everything the mask and the information panel of the
+// first visit.
 
 #include <string>
 
 #include "content/kit/BothSides.h"
 #include "content/kit/InfoPanel.h"
 #include "content/kit/Place.h"
+#include "content/kit/Plate.h"
 #include "content/kit/Seats.h"
+#include "content/kit/Text.h"
 #include "content/look/Palette.h"
 #include "content/menus/MenuParts.h"
 #include "content/scenes/Scenes.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/MenuInput.h"
 #include "game/menus/CanvasMenuPanel.h"
+#include "game/menus/ComputerSeatTag.h"
 #include "game/menus/SelectLevelButton.h"
 #include "game/menus/SelectPlayerButton.h"
 #include "game/menus/SetUpButtons.h"
@@ -33,6 +37,8 @@ using game::state::CommonValues;
 // The seat buttons' centres, in from the canvas edges (kit::atSeat).
 constexpr Vec2 kSeatInset{190.0f, 80.0f};
 constexpr Vec2 kSeatButton{320, 124};
+// The "CPU" tag on a seat button's far corner (the button's own frame, facing the seat).
+constexpr Vec2 kCpuTag{78, 34};
 
 // Upper case of the colour names (ASCII and the German umlauts).
 std::string upper(std::string s) {
@@ -105,6 +111,15 @@ void buildSeatMenu(engine::Runtime& rt, const SeatMenu& m) {
         add(("Team" + std::to_string(t)).c_str(), look::seatColour(t), "TEAM " + upper(look::seatColourName(t, de)));
     }
     b.bind(seat, &Seat::ClickButton);
+    // Over the pictures: "CPU" while the seat is in the party without a controller.
+    {
+      auto& tag = kit::plate(rt, b.object(), "CpuTag", kit::at({1.0f, 1.0f}, {-kCpuTag.x / 2 - 6, -kCpuTag.y / 2 - 6}, kCpuTag),
+                             look::kPanel);
+      kit::text(rt, tag, "Text", "CPU", {.size = 24, .colour = look::kGold}, kit::fill());
+      auto& cpu = b.object().add<game::menus::ComputerSeatTag>();
+      cpu.iSeat = s;
+      cpu.oTag = engine::Ref<engine::SceneObject>(&tag);
+    }
   }
 
   // The mask and the panel, on top.
