@@ -132,12 +132,13 @@ void AttractMode::buildHint(engine::Runtime& rt) {
   auto& canvas = kit::screenCanvas(rt, "CanvasDemo", 90);
   for (int side : kit::kLongSides) {
     const std::string n = side == 0 ? "" : "2";
-    // A small plate between seat 1's label and the bottom left corner (turned for the far side).
-    const kit::Place place = kit::onLongSide(kit::at({0.5f, 0.0f}, {-470, 52}, {300, 84}), side);
+    // A small plate in the bottom left corner, above the exit bar and clear of seat 5's
+    // label (the far copy in the top right corner, turned).
+    const kit::Place place = kit::onLongSide(kit::at({0.0f, 0.0f}, {180, 96}, {320, 76}), side);
     auto& plate = kit::plate(rt, canvas, "DemoHint" + n, place, {0.0f, 0.0f, 0.0f, 0.55f});
-    kit::text(rt, plate, "DemoTitle" + n, "DEMO", {.size = 40, .colour = look::kGold}, kit::at({0.5f, 1.0f}, {0, -24}, {280, 44}));
-    kit::text(rt, plate, "DemoPress" + n, de ? "BELIEBIGE TASTE DRÜCKEN" : "PRESS ANY BUTTON", {.size = 22, .bold = false},
-              kit::at({0.5f, 0.0f}, {0, 22}, {290, 30}));
+    kit::text(rt, plate, "DemoTitle" + n, "DEMO", {.size = 36, .colour = look::kGold}, kit::at({0.5f, 1.0f}, {0, -22}, {300, 40}));
+    kit::text(rt, plate, "DemoPress" + n, de ? "BELIEBIGE TASTE DRÜCKEN" : "PRESS ANY BUTTON", {.size = 20, .bold = false},
+              kit::at({0.5f, 0.0f}, {0, 20}, {308, 28}));
   }
 }
 

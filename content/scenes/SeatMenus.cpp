@@ -37,8 +37,10 @@ using game::state::CommonValues;
 // The seat buttons' centres, in from the canvas edges (kit::atSeat).
 constexpr Vec2 kSeatInset{190.0f, 80.0f};
 constexpr Vec2 kSeatButton{320, 124};
-// The "CPU" tag on a seat button's far corner (the button's own frame, facing the seat).
-constexpr Vec2 kCpuTag{78, 34};
+// The "CPU" tag: a tab on the far edge of a seat button (towards the display's middle,
+// in the button's own frame, so it faces the seat), at its right end, clear of the label.
+constexpr Vec2 kCpuTag{84, 34};
+constexpr Vec2 kCpuTagAt{-kCpuTag.x / 2 - 6, kCpuTag.y / 2 + 2};
 
 // Upper case of the colour names (ASCII and the German umlauts).
 std::string upper(std::string s) {
@@ -113,9 +115,8 @@ void buildSeatMenu(engine::Runtime& rt, const SeatMenu& m) {
     b.bind(seat, &Seat::ClickButton);
     // Over the pictures: "CPU" while the seat is in the party without a controller.
     {
-      auto& tag = kit::plate(rt, b.object(), "CpuTag", kit::at({1.0f, 1.0f}, {-kCpuTag.x / 2 - 6, -kCpuTag.y / 2 - 6}, kCpuTag),
-                             look::kPanel);
-      kit::text(rt, tag, "Text", "CPU", {.size = 24, .colour = look::kGold}, kit::fill());
+      auto& tag = kit::plate(rt, b.object(), "CpuTag", kit::at({1.0f, 1.0f}, kCpuTagAt, kCpuTag), look::kGold);
+      kit::text(rt, tag, "Text", "CPU", {.size = 24, .colour = look::kPanel, .outline = false}, kit::fill());
       auto& cpu = b.object().add<game::menus::ComputerSeatTag>();
       cpu.iSeat = s;
       cpu.oTag = engine::Ref<engine::SceneObject>(&tag);
