@@ -175,6 +175,7 @@ TEST_F(AttractModeTest, AnyPressReturnsToTheMenuWithStateAndSettingsAsTheyWere) 
     ASSERT_NE(cont, nullptr);
     EXPECT_TRUE(cont->get<engine::ui::Button>()->interactable) << "the party in progress can still be resumed";
     EXPECT_FALSE(CommonValues::bPopUpActive);
+    EXPECT_EQ(rt().find("DemoTitle"), nullptr) << "the hint went with the demo's scene";
   }
 }
 
