@@ -10,9 +10,7 @@
 #include "content/kit/BothSides.h"
 #include "content/kit/InfoPanel.h"
 #include "content/kit/Place.h"
-#include "content/kit/Plate.h"
 #include "content/kit/Seats.h"
-#include "content/kit/Text.h"
 #include "content/look/Palette.h"
 #include "content/menus/MenuParts.h"
 #include "content/scenes/Scenes.h"
@@ -21,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/MenuInput.h"
 #include "game/menus/CanvasMenuPanel.h"
-#include "game/menus/ComputerSeatTag.h"
 #include "game/menus/SelectLevelButton.h"
 #include "game/menus/SelectPlayerButton.h"
 #include "game/menus/SetUpButtons.h"
@@ -37,10 +34,6 @@ using game::state::CommonValues;
 // The seat buttons' centres, in from the canvas edges (kit::atSeat).
 constexpr Vec2 kSeatInset{190.0f, 80.0f};
 constexpr Vec2 kSeatButton{320, 124};
-// The "CPU" tag: a tab on the far edge of a seat button (towards the display's middle,
-// in the button's own frame, so it faces the seat), at its right end, clear of the label.
-constexpr Vec2 kCpuTag{84, 34};
-constexpr Vec2 kCpuTagAt{-kCpuTag.x / 2 - 6, kCpuTag.y / 2 + 2};
 
 // Upper case of the colour names (ASCII and the German umlauts).
 std::string upper(std::string s) {
@@ -114,13 +107,7 @@ void buildSeatMenu(engine::Runtime& rt, const SeatMenu& m) {
     }
     b.bind(seat, &Seat::ClickButton);
     // Over the pictures: "CPU" while the seat is in the party without a controller.
-    {
-      auto& tag = kit::plate(rt, b.object(), "CpuTag", kit::at({1.0f, 1.0f}, kCpuTagAt, kCpuTag), look::kGold);
-      kit::text(rt, tag, "Text", "CPU", {.size = 24, .colour = look::kPanel, .outline = false}, kit::fill());
-      auto& cpu = b.object().add<game::menus::ComputerSeatTag>();
-      cpu.iSeat = s;
-      cpu.oTag = engine::Ref<engine::SceneObject>(&tag);
-    }
+    menus::computerTag(rt, b.object(), s);
   }
 
   // The mask and the panel, on top.

@@ -1,6 +1,7 @@
 // The "CPU" tag of the seat buttons in the real seat menus: it shows exactly for a seat
 // that is in the party without a controller (the computer will play it), and follows
-// the choice and the assignment while the menu is open.
+// the choice and the assignment while the menu is open. On the markers of the
+// controller-assignment pop-up it follows the assignment being made.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 namespace {
 
+using engine::InputControl;
 using game::state::CommonValues;
 
 class MenuComputerTagTest : public testkit::RuntimeTest {
@@ -46,8 +48,8 @@ class MenuComputerTagTest : public testkit::RuntimeTest {
     ASSERT_TRUE(engine::ui::clickObject(rt(), "Player" + std::to_string(seat), why)) << why;
     frames(2);
   }
-  bool tagShown(int seat) {
-    const engine::SceneObject* button = rt().find("Player" + std::to_string(seat));
+  bool tagShown(int seat, const std::string& owner = "Player") {
+    const engine::SceneObject* button = rt().find(owner + std::to_string(seat));
     const engine::SceneObject* tag = button ? button->findChild("CpuTag") : nullptr;
     EXPECT_NE(tag, nullptr) << "seat " << seat;
     return tag && tag->activeInHierarchy();
@@ -92,6 +94,30 @@ TEST_F(MenuComputerTagTest, TheTagFollowsTheChoiceAndTheAssignmentLive) {
   CommonValues::sControllerInputArray[5] = game::state::computerRow(6);
   frames(1);
   EXPECT_TRUE(tagShown(6));
+}
+
+TEST_F(MenuComputerTagTest, TheAssignmentsMarkersTagMembersWhoseTurnPassedWithoutAController) {
+  std::string error;
+  ASSERT_TRUE(content::applyParty({"single:1,2,3", 0, 10}, rt(), error)) << error;
+  ASSERT_TRUE(rt().loadSceneNow("0_MainMenu"));
+  frames(2);
+  const auto click = [this](const char* object) {
+    std::string why;
+    ASSERT_TRUE(engine::ui::clickObject(rt(), object, why)) << object << ": " << why;
+    frames(2);
+  };
+  click("GamePlayer");  // PLAYER SETTING: the assignment opens at seat 1
+  for (int s = 1; s <= 8; ++s) EXPECT_FALSE(tagShown(s, "SeatMarkerPlace")) << "nothing decided yet: seat " << s;
+  click("NoPlayerButton");  // seat 1: no controller
+  pads().tap(2, InputControl::Button0);  // seat 2: controller 2
+  frames(2);
+  click("NoPlayerButton");  // seat 3: no controller
+  click("NoPlayerButton");  // seat 4: no controller, but not in the party
+  EXPECT_TRUE(tagShown(1, "SeatMarkerPlace"));
+  EXPECT_FALSE(tagShown(2, "SeatMarkerPlace")) << "controller 2 claimed it";
+  EXPECT_TRUE(tagShown(3, "SeatMarkerPlace"));
+  EXPECT_FALSE(tagShown(4, "SeatMarkerPlace")) << "not in the party";
+  EXPECT_FALSE(tagShown(5, "SeatMarkerPlace")) << "its turn has not come";
 }
 
 }  // namespace
