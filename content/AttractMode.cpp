@@ -63,7 +63,7 @@ void AttractMode::begin(engine::Runtime& rt) {
 
 void AttractMode::setUpParty(engine::Runtime& rt, int minigame) {
   std::string error;
-  if (!applyParty({demoParty(), kDemoDifficulty, 10}, rt, error)) engine::log::warn("demo party: " + error);
+  if (!applyParty({demoParty(), kDemoDifficulty, kDemoRounds}, rt, error)) engine::log::warn("demo party: " + error);
   // Every seat is the computer's, whatever controllers are assigned; the minigame's
   // panel is taken as read (nobody would close it).
   for (int s = 1; s <= game::state::kSeatCount; ++s)

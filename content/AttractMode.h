@@ -31,6 +31,8 @@ class AttractMode : public engine::Service {
   static constexpr int kDemoSeats = 8;
   /// Difficulty of the demo party (0 … 2): the middle one.
   static constexpr int kDemoDifficulty = 1;
+  /// Rounds of the demo party: one is played, so no K.O. match ever follows it.
+  static constexpr int kDemoRounds = 10;
   /// Seconds the result shows after the round before the demo returns to the menu
   /// (the minigame itself would move on after 4).
   static constexpr double kResultSeconds = 3.0;
