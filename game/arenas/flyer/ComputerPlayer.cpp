@@ -20,12 +20,12 @@ namespace {
 /// By skill: foresee, walls heeded, lateness (s), floor margin (units), hold the first
 /// wall from afar, look-ahead (frames).
 constexpr PlanSkill kSkills[3] = {
-    {false, 1, 0.3f, 0.55f, true, 0},
+    {false, 1, 0.3f, 0.65f, true, 0},
     {true, 2, 0.12f, 0.45f, true, 0},
     {true, 3, 0.0f, 0.15f, false, 60},
 };
 /// By skill: the largest misjudgement of a gap's height, units.
-constexpr float kMisjudge[3] = {0.6f, 0.35f, 0.0f};
+constexpr float kMisjudge[3] = {0.4f, 0.35f, 0.0f};
 }  // namespace
 
 const PlanSkill& ComputerPlayer::planSkill(int skill) { return kSkills[std::clamp(skill, 0, 2)]; }

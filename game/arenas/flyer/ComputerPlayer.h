@@ -12,7 +12,7 @@
 //  1  judges its height when its flap can act, heeds the next two walls, turns to the
 //     next wall 0.12 s late and misjudges each gap's height by up to 0.35 units;
 //  0  reacts to the height it sees, heeds only the next wall, turns to the next one 0.3 s
-//     late and misjudges each gap by up to 0.6 units.
+//     late and misjudges each gap by up to 0.4 units.
 // The misjudgements come from ComputerSeats::jitter, one per seat and wall, so a run is
 // the same with the same seed and input.
 //
