@@ -6,7 +6,7 @@
 // frame, and the button is released for a frame after each flap).
 //
 // Skill (ComputerSeats::skillOf):
-//  2  plays out flapping and waiting over the next second with the physics' own steps,
+//  2  plays out flapping and waiting over the next 1.5 s with the physics' own steps,
 //     heeds the next three walls, keeps low in each gap (ready for a drop) and misjudges
 //     nothing;
 //  1  judges its height when its flap can act, heeds the next two walls, turns to the
