@@ -22,7 +22,7 @@ namespace {
 constexpr PlanSkill kSkills[3] = {
     {false, 1, 0.3f, 0.65f, true, 0},
     {true, 2, 0.12f, 0.45f, true, 0},
-    {true, 3, 0.0f, 0.15f, false, 90},
+    {true, 3, 0.0f, 0.3f, true, 90},
 };
 /// By skill: the largest misjudgement of a gap's height, units.
 constexpr float kMisjudge[3] = {0.4f, 0.35f, 0.0f};

@@ -7,8 +7,8 @@
 //
 // Skill (ComputerSeats::skillOf):
 //  2  plays out flapping and waiting over the next 1.5 s with the physics' own steps,
-//     heeds the next three walls, keeps low in each gap (ready for a drop) and misjudges
-//     nothing;
+//     heeds the next three walls, keeps to the lower part of each gap (ready for a
+//     drop) and misjudges nothing;
 //  1  judges its height when its flap can act, heeds the next two walls, turns to the
 //     next wall 0.12 s late and misjudges each gap's height by up to 0.35 units;
 //  0  reacts to the height it sees, heeds only the next wall, turns to the next one 0.3 s
