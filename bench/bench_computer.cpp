@@ -13,6 +13,7 @@
 #include "game/arenas/ball/BallManager.h"
 #include "game/arenas/ball/ComputerPlayer.h"
 #include "game/arenas/tank/ComputerPlayer.h"
+#include "game/arenas/flyer/ComputerPlayer.h"
 #include "game/state/CommonValues.h"
 #include "game/state/SeatCommands.h"
 
@@ -51,6 +52,20 @@ void BM_TankComputerEightSeatsOneFrame(benchmark::State& state) {
   state.SetLabel("per frame, eight seats");
 }
 BENCHMARK(BM_TankComputerEightSeatsOneFrame)->Unit(benchmark::kMicrosecond);
+
+// The flyer arena's computer: eight seats at skill 2 (each plays its flight out) among the walls.
+void BM_FlyerComputerEightSeatsOneFrame(benchmark::State& state) {
+  auto rt = freshRun();
+  benchkit::loadArena(*rt, 4, 2, [] {
+    for (int s = 1; s <= 8; ++s) CommonValues::sControllerInputArray[static_cast<size_t>(s - 1)] = game::state::controllerRow(9);
+  });
+  benchkit::untilPlay(*rt);
+  for (int f = 0; f < 60 * 12; ++f) rt->frame(kFrame);  // walls have come: every seat plays some out
+  auto* computer = rt->find("ComputerPlayers")->get<game::flyer::ComputerPlayer>();
+  for (auto _ : state) computer->onFrame();  // the thinking alone, every seat, one frame
+  state.SetLabel("per frame, eight seats");
+}
+BENCHMARK(BM_FlyerComputerEightSeatsOneFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_UnattendedTenRoundParty(benchmark::State& state) {
   for (auto _ : state) {

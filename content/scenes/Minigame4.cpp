@@ -46,6 +46,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/arenas/flyer/Bird.h"
+#include "game/arenas/flyer/ComputerPlayer.h"
 #include "game/arenas/flyer/Core.h"
 #include "game/arenas/flyer/CourseColliderWindow.h"
 #include "game/arenas/flyer/EnvironmentColorSwapper.h"
@@ -536,6 +537,16 @@ void buildMinigame4(engine::Runtime& rt) {
   flock.core = &core;
   flock.pipeManager = &course;
   flock.passLineX = kPassLineX;
+
+  // The computer's flyers: every seat of the party without a controller.
+  {
+    auto& cp = rt.createObject("ComputerPlayers").add<game::flyer::ComputerPlayer>();
+    cp.oMeasures.gapHalfHeight = kGapHeight / 2.0f;
+    cp.oMeasures.wallHalfWidth = kStoneWidth / 2.0f;
+    cp.oMeasures.flyerRadius = kFlyerRadius;
+    cp.oMeasures.ground = 0.0f;
+    cp.oMeasures.cruise = (kGapCentres.front() + kGapCentres.back()) / 2.0f;
+  }
 }
 
 }  // namespace content::build
