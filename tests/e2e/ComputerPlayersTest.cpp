@@ -92,7 +92,7 @@ TEST_P(ComputerPlayersTest, SkillTwoBeatsSkillZeroInMostRounds) {
   EXPECT_GE(wins * 10, kRounds * 7) << wins << " of " << kRounds;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, ComputerPlayersTest, ::testing::Values(Arena{"5_Minigame1", 0}),
+INSTANTIATE_TEST_SUITE_P(Arenas, ComputerPlayersTest, ::testing::Values(Arena{"5_Minigame1", 0}, Arena{"5_Minigame2", 0}),
                          [](const auto& info) { return std::string(info.param.scene).substr(2); });
 
 }  // namespace
