@@ -31,11 +31,12 @@ struct SkillSettings {
   float rivalValue;   ///< worth of a rival in a planned blast (a block is worth 1)
   float hunt;         ///< worth lost per step between a planned cell and the nearest rival
   float careless;     ///< chance that a plan with nothing to do drops a bomb where it stands
+  float trapValue;    ///< worth of a rival a planned blast catches with no way out (0: not judged)
 };
 constexpr SkillSettings kSkills[3] = {
-    {0.5, 0.7f, 2, 0.10f, 3, 2.0f, 0.05f, 0.3f},
-    {0.25, 0.3f, 1000, 0.15f, 6, 3.0f, 0.15f, 0.0f},
-    {0.1, 0.0f, 1000, 0.18f, 1000, 4.0f, 0.3f, 0.0f},
+    {0.5, 0.7f, 2, 0.10f, 3, 2.0f, 0.05f, 0.3f, 0.0f},
+    {0.25, 0.3f, 1000, 0.15f, 6, 3.0f, 0.15f, 0.0f, 4.0f},
+    {0.1, 0.0f, 1000, 0.18f, 1000, 4.0f, 0.3f, 0.0f, 10.0f},
 };
 /// Worth of a pick-up on a planned cell (a block is worth 1).
 constexpr float kItemValue = 3.0f;
@@ -43,6 +44,11 @@ constexpr float kItemValue = 3.0f;
 constexpr float kStepCost = 0.25f;
 /// Closer than this to a cell's centre (units, each axis) a bomber has reached it; a step is 0.05.
 constexpr float kReached = 0.12f;
+/// Closer than this to a cell's centre (units, each axis) a bomber may drop its bomb there.
+constexpr float kDropOff = 0.3f;
+/// A bomber that steers but has not moved kStallDistance units in kStallSeconds is stuck.
+constexpr float kStallDistance = 0.1f;
+constexpr double kStallSeconds = 0.8;
 /// Closer than this to its last cell's centre it stands still, units.
 constexpr float kHold = 0.06f;
 /// A cell the way out was refused for is not planned for again within this, seconds.
@@ -92,9 +98,9 @@ void ComputerPlayer::onFrame() {
       plan(seat, skill, x, z, bombsLeft(seat, *bomber), bomber->fireMagnitude);
       s.nextPlan = now + k.planEvery * (1.0 + 0.2 * jitter(static_cast<unsigned>(seat), s.plans));
     }
-    const bool centred =
-        std::abs(at.x - static_cast<float>(x)) < kReached && std::abs(at.z - static_cast<float>(z)) < kReached;
-    if (s.aim == Aim::Bomb && !s.pressed && centred && oMap.inside(x, z) && s.goal == oMap.index(x, z)) {
+    const bool onCell =
+        std::abs(at.x - static_cast<float>(x)) < kDropOff && std::abs(at.z - static_cast<float>(z)) < kDropOff;
+    if (s.aim == Aim::Bomb && !s.pressed && onCell && oMap.inside(x, z) && s.goal == oMap.index(x, z)) {
       // On the planned cell: drop only with a way out on the map as it is now.
       look();
       buildMap(seat, skill);
@@ -114,7 +120,18 @@ void ComputerPlayer::onFrame() {
         s.nextPlan = now;
       }
     }
-    command(seat, walk(seat, s, at, x, z), press);
+    const engine::Vec2 stick = walk(seat, s, at, x, z);
+    // Pushed back by another bomber (two heading for one cell): that goal is given up.
+    if (stick == engine::Vec2(0.0f) || glm::length(at - s.lastAt) > kStallDistance) {
+      s.lastAt = at;
+      s.movedAt = now;
+    } else if (now - s.movedAt > kStallSeconds) {
+      s.refused = s.goal;
+      s.refusedUntil = now + kRefuseFor;
+      s.nextPlan = now;
+      s.movedAt = now;
+    }
+    command(seat, stick, press);
     s.pressed = press;
   }
 }
@@ -219,6 +236,7 @@ void ComputerPlayer::plan(int seat, int skill, int x, int z, int bombs, int reac
     return;
   }
 
+  oTrial = oMap;  // the rivals' ways out are tried on a copy: the search below stays
   float bestScore = 0.0f;
   bool found = false;
   for (int i : oMap.reached()) {
@@ -236,7 +254,9 @@ void ComputerPlayer::plan(int seat, int skill, int x, int z, int bombs, int reac
       oMap.blast(oMap.cellX(i), oMap.cellZ(i), reach, [&](int c, bool block) {
         if (block && !oMap.threatened(c)) ++blocks;  // a block already doomed is no gain
       });
-      const float worth = static_cast<float>(blocks) + k.rivalValue * static_cast<float>(rivalsHit(seat, i, reach));
+      const int rivals = rivalsHit(seat, i, reach);
+      float worth = static_cast<float>(blocks) + k.rivalValue * static_cast<float>(rivals);
+      if (rivals > 0 && k.trapValue > 0.0f) worth += k.trapValue * static_cast<float>(rivalsTrapped(seat, i, reach));
       if (worth > value) {
         value = worth;
         aim = Aim::Bomb;
@@ -310,6 +330,21 @@ int ComputerPlayer::rivalsHit(int seat, int i, int reach) const {
     }
   });
   return hits;
+}
+
+int ComputerPlayer::rivalsTrapped(int seat, int i, int reach) {
+  int trapped = 0;
+  const int team = iTeamArray[static_cast<size_t>(seat - 1)];
+  const int bx = oMap.cellX(i), bz = oMap.cellZ(i);
+  oMap.blast(bx, bz, reach, [&](int c, bool) {
+    for (int other = 1; other <= 8; ++other) {
+      const size_t o = static_cast<size_t>(other - 1);
+      if (other == seat || iSeatCellArray[o] != c || (team != 0 && iTeamArray[o] == team)) continue;
+      // The rival at its best: no slack, no delay.
+      if (oTrial.escapeAfterBomb(bx, bz, reach, kFuse, 0.0f, oMap.cellX(c), oMap.cellZ(c)) < 0) ++trapped;
+    }
+  });
+  return trapped;
 }
 
 int ComputerPlayer::rivalDistance(int seat, int i) const {

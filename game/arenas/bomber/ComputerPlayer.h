@@ -64,6 +64,8 @@ class ComputerPlayer : public game::frame::ComputerSeats {
     bool pressed = false;   ///< the bomb button was pressed in the last command
     int refused = -1;       ///< a cell without a way out for a bomb …
     double refusedUntil = 0.0;  ///< … until this game time, seconds
+    engine::Vec3 lastAt{};      ///< where it last moved or stood still by choice …
+    double movedAt = 0.0;       ///< … and when, game time, seconds
   };
   struct SeenBomb {
     int x, z, magnitude, owner;
@@ -86,6 +88,8 @@ class ComputerPlayer : public game::frame::ComputerSeats {
   int bombsLeft(int seat, const PlayerController& bomber) const;
   /// Number of rivals of `seat` standing in the blast of a bomb on cell i with reach `reach`.
   int rivalsHit(int seat, int i, int reach) const;
+  /// Of those, the rivals that would find no way out (tried on oTrial).
+  int rivalsTrapped(int seat, int i, int reach);
   /// Manhattan steps from cell i to the nearest rival of `seat` (a large number when none).
   int rivalDistance(int seat, int i) const;
 
@@ -93,7 +97,7 @@ class ComputerPlayer : public game::frame::ComputerSeats {
   std::array<int, 8> iSeatCellArray{};   ///< every seat's cell index this frame, −1 when out
   std::array<int, 8> iTeamArray{};       ///< every seat's team (0: single mode)
   std::array<std::string, 8> sBombTagArray;  ///< the bombs' tags by owner
-  DangerMap oMap;
+  DangerMap oMap, oTrial;
   std::vector<SeenBomb> oBombArray;
   std::vector<SeenFlame> oFlameArray;
   std::vector<std::array<int, 2>> oBlockArray, oItemArray;

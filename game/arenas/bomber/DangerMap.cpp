@@ -113,14 +113,14 @@ int DangerMap::latestBurning() const {
   return best;
 }
 
-int DangerMap::escapeAfterBomb(int x, int z, int magnitude, float fuse, float margin) {
+int DangerMap::escapeAfterBomb(int x, int z, int magnitude, float fuse, float margin, int fromX, int fromZ) {
   if (!inside(x, z) || fixed(x, z)) return -1;
   Cell& cell = cells_[static_cast<size_t>(index(x, z))];
   const std::uint8_t flags = cell.flags;
   cell.flags |= kBomb;
   bombs_.push_back({x, z, magnitude, std::max(fuse, 0.0f)});
   computeDanger();
-  const int out = search(x, z, margin);
+  const int out = search(fromX, fromZ, margin);
   // Back to the map without the extra bomb (the search stays: pathTo() gives the way out).
   const auto it = std::find_if(bombs_.begin(), bombs_.end(), [&](const Bomb& b) {
     return b.x == x && b.z == z && b.magnitude == magnitude && b.fuse == std::max(fuse, 0.0f);

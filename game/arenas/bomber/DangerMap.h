@@ -97,7 +97,12 @@ class DangerMap {
   /// leave a bomber standing there a way out: a never-burning cell it reaches in time. The
   /// map is left as it was, except that the last search is the one from (x, z) with that
   /// bomb, so pathTo() gives the way out. Returns the way out's cell, or −1.
-  int escapeAfterBomb(int x, int z, int magnitude, float fuse, float margin);
+  int escapeAfterBomb(int x, int z, int magnitude, float fuse, float margin) {
+    return escapeAfterBomb(x, z, magnitude, fuse, margin, x, z);
+  }
+  /// The same for a bomber standing on (fromX, fromZ) while the bomb drops on (x, z): −1
+  /// tells that the bomb would catch it, however well it walks.
+  int escapeAfterBomb(int x, int z, int magnitude, float fuse, float margin, int fromX, int fromZ);
 
  private:
   enum Flag : std::uint8_t { kFixed = 1, kBlock = 2, kBomb = 4, kItem = 8, kBody = 16 };

@@ -152,6 +152,20 @@ TEST(DangerMapTest, ABombIsDroppedOnlyWithAWayOut) {
   }
 }
 
+TEST(DangerMapTest, ARivalBesideTheDropIsCaughtOnlyWithNoCellToStepTo) {
+  // The bomb drops on (1, 2) beside a rival on (1, 1); (2, 1) is out of its cross.
+  for (bool shut : {false, true}) {
+    SCOPED_TRACE(shut);
+    DangerMap m = shut ? stage({{2, 1}}) : stage();
+    m.computeDanger();
+    const int out = m.escapeAfterBomb(1, 2, 1, 3.0f, 0.0f, 1, 1);
+    EXPECT_EQ(out < 0, shut);
+    if (!shut) {
+      EXPECT_EQ(out, m.index(2, 1));
+    }
+  }
+}
+
 TEST(DangerMapTest, BombsAndBodiesCloseCellsToWalkingButNotToBlasts) {
   DangerMap m = stage();
   m.addBomb(3, 1, 1, 3.0f);
