@@ -199,6 +199,7 @@ void ComputerPlayer::buildMap(int seat, int skill) {
   const SkillSettings& k = kSkills[skill];
   const GameManager2* game = oGameManagerComp.get();
   oMap.reset(game->StageWidth(), game->StageHeight());
+  if (oMap.width() <= 0) return;
   for (const auto& b : oBlockArray) oMap.addBlock(b[0], b[1]);
   for (const auto& item : oItemArray) oMap.addItem(item[0], item[1]);
   for (int other = 1; other <= 8; ++other) {

@@ -3,20 +3,23 @@
 // seat the computer plays (game::state::playedByComputer) walks the grid and bombs.
 //
 // On a timer each seat takes in the stage (DangerMap: blocks, bombs with their fuses,
-// flames, pick-ups) and plans a walk over the cells. A seat whose cell will burn flees to
-// the nearest cell that never burns, along a walk that passes no cell while it burns.
-// Otherwise it heads for the best reachable, never-burning cell: a pick-up, or a place where
-// a bomb of its reach would burn blocks or a rival, counted against the steps to get there.
-// There it drops a bomb only when, with that bomb on the map, a never-burning cell is still
-// reachable in time, and walks off along that way out. With nothing to do it closes in on
-// the nearest rival. The bomb button is pressed for one frame (a press is its edge).
+// flames, pick-ups, the other bombers as obstacles) and plans a walk over the cells. A seat
+// whose cell will burn flees to the nearest cell that never burns, along a walk that passes
+// no cell while it burns. Otherwise it heads for the best reachable, never-burning cell: a
+// pick-up, or a place where a bomb of its reach would burn blocks or catch a rival (more
+// so a rival left without a way out), counted against the steps to get there and, when it
+// hunts, the distance to the nearest rival. There it drops a bomb only when, with that bomb
+// on the map, a never-burning cell is still reachable in time, and walks off along that way
+// out. With nothing to do it closes in on the nearest rival. The bomb button is pressed for
+// one frame (a press is its edge). A seat that steers but is held in place (another bomber
+// heading for the same cell) gives up that goal for a while.
 //
 // Skill (ComputerSeats::skillOf): 2 plans every 0.1 s, sees every bomb at once with its
-// true reach, takes pick-ups anywhere and hunts rivals; 1 plans every 0.25 s, sees a rival's
-// bomb 0.3 s late and takes pick-ups within 6 steps; 0 plans every 0.5 s, sees a rival's
-// bomb 0.7 s late and takes its reach as at most 2, takes pick-ups within 3 steps and drops
-// now and then a bomb that burns nothing. Its own bombs every skill judges truly, so no
-// skill bombs itself in.
+// true reach, takes pick-ups anywhere, hunts rivals and looks for blasts that leave them no
+// way out; 1 plans every 0.25 s, sees a rival's bomb 0.3 s late, takes pick-ups within 6
+// steps and hunts less; 0 plans every 0.5 s, sees a rival's bomb 0.7 s late and takes its
+// reach as at most 2, takes pick-ups within 3 steps, hardly hunts and drops now and then a
+// bomb that burns nothing. Its own bombs every skill judges truly, so none bombs itself in.
 //
 // Scene contract: "GameManager" (the bomber's GameManager2: the stage size) and
 // "PlayerManager" (PlayerManager2: the bombers, with a PlayerController each).
