@@ -255,10 +255,10 @@ void ComputerPlayer::plan(int seat, int skill, int x, int z, int bombs, int reac
       oMap.blast(oMap.cellX(i), oMap.cellZ(i), reach, [&](int c, bool block) {
         if (block && !oMap.threatened(c)) ++blocks;  // a block already doomed is no gain
       });
-      const int rivals = rivalsHit(seat, i, reach);
-      float worth = static_cast<float>(blocks) + k.rivalValue * static_cast<float>(rivals);
-      if (rivals > 0 && k.trapValue > 0.0f) worth += k.trapValue * static_cast<float>(rivalsTrapped(seat, i, reach));
-      if (worth > value) {
+      const Caught hit = caught(seat, i, reach, k.trapValue > 0.0f);
+      const float worth = static_cast<float>(blocks) + k.rivalValue * static_cast<float>(hit.rivals) +
+                          k.trapValue * static_cast<float>(hit.trapped);
+      if (hit.teammates == 0 && worth > value) {  // never with a partner in the blast
         value = worth;
         aim = Aim::Bomb;
       }
@@ -319,33 +319,25 @@ engine::Vec2 ComputerPlayer::walk(int seat, Seat& s, Vec3 at, int x, int z) cons
   return stickToward(seat, d);
 }
 
-int ComputerPlayer::rivalsHit(int seat, int i, int reach) const {
-  int hits = 0;
-  const int team = iTeamArray[static_cast<size_t>(seat - 1)];
-  oMap.blast(oMap.cellX(i), oMap.cellZ(i), reach, [&](int c, bool) {
-    for (int other = 1; other <= 8; ++other) {
-      const size_t o = static_cast<size_t>(other - 1);
-      if (other == seat || iSeatCellArray[o] != c) continue;
-      if (team != 0 && iTeamArray[o] == team) continue;
-      ++hits;
-    }
-  });
-  return hits;
-}
-
-int ComputerPlayer::rivalsTrapped(int seat, int i, int reach) {
-  int trapped = 0;
+ComputerPlayer::Caught ComputerPlayer::caught(int seat, int i, int reach, bool judgeTraps) {
+  Caught out;
   const int team = iTeamArray[static_cast<size_t>(seat - 1)];
   const int bx = oMap.cellX(i), bz = oMap.cellZ(i);
   oMap.blast(bx, bz, reach, [&](int c, bool) {
     for (int other = 1; other <= 8; ++other) {
       const size_t o = static_cast<size_t>(other - 1);
-      if (other == seat || iSeatCellArray[o] != c || (team != 0 && iTeamArray[o] == team)) continue;
+      if (other == seat || iSeatCellArray[o] != c) continue;
+      if (team != 0 && iTeamArray[o] == team) {
+        ++out.teammates;
+        continue;
+      }
+      ++out.rivals;
       // The rival at its best: no slack, no delay.
-      if (oTrial.escapeAfterBomb(bx, bz, reach, kFuse, 0.0f, oMap.cellX(c), oMap.cellZ(c)) < 0) ++trapped;
+      if (judgeTraps && oTrial.escapeAfterBomb(bx, bz, reach, kFuse, 0.0f, oMap.cellX(c), oMap.cellZ(c)) < 0)
+        ++out.trapped;
     }
   });
-  return trapped;
+  return out;
 }
 
 int ComputerPlayer::rivalDistance(int seat, int i) const {

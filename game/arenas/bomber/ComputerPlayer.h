@@ -89,10 +89,13 @@ class ComputerPlayer : public game::frame::ComputerSeats {
   engine::Vec2 walk(int seat, Seat& s, engine::Vec3 at, int x, int z) const;
   /// How many more bombs seat may drop now.
   int bombsLeft(int seat, const PlayerController& bomber) const;
-  /// Number of rivals of `seat` standing in the blast of a bomb on cell i with reach `reach`.
-  int rivalsHit(int seat, int i, int reach) const;
-  /// Of those, the rivals that would find no way out (tried on oTrial).
-  int rivalsTrapped(int seat, int i, int reach);
+  struct Caught {
+    int rivals = 0;     ///< rivals of the seat standing in the blast
+    int trapped = 0;    ///< of those, the ones that would find no way out (judged on oTrial)
+    int teammates = 0;  ///< team mode: the seat's partners in the blast
+  };
+  /// The other bombers a bomb of `seat` on cell i with reach `reach` would catch.
+  Caught caught(int seat, int i, int reach, bool judgeTraps);
   /// Manhattan steps from cell i to the nearest rival of `seat` (a large number when none).
   int rivalDistance(int seat, int i) const;
 
