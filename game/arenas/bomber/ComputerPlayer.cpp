@@ -32,16 +32,29 @@ struct SkillSettings {
   float hunt;         ///< worth lost per step between a planned cell and the nearest rival
   float careless;     ///< chance that a plan with nothing to do drops a bomb where it stands
   float trapValue;    ///< worth of a rival a planned blast catches with no way out (0: not judged)
+  bool wary;          ///< flees away from rivals and out of dead ends
 };
 constexpr SkillSettings kSkills[3] = {
-    {0.5, 0.7f, 2, 0.10f, 3, 2.0f, 0.05f, 0.3f, 0.0f},
-    {0.25, 0.3f, 1000, 0.15f, 6, 3.0f, 0.15f, 0.0f, 4.0f},
-    {0.1, 0.0f, 1000, 0.18f, 1000, 4.0f, 0.3f, 0.0f, 10.0f},
+    {0.5, 0.9f, 2, 0.10f, 3, 2.0f, 0.05f, 0.3f, 0.0f, false},
+    {0.25, 0.3f, 1000, 0.15f, 6, 3.0f, 0.15f, 0.0f, 4.0f, false},
+    {0.1, 0.0f, 1000, 0.18f, 1000, 4.0f, 0.3f, 0.0f, 10.0f, true},
 };
 /// Worth of a pick-up on a planned cell (a block is worth 1).
 constexpr float kItemValue = 3.0f;
 /// Worth lost per step to a planned cell.
 constexpr float kStepCost = 0.25f;
+/// A refuge of a wary seat costs, in steps: within kRivalNear steps of a rival, in a dead
+/// end; and the refuge it already heads for gains kKeepRefuge.
+constexpr int kRivalNear = 2;
+constexpr float kNearRivalCost = 3.0f;
+constexpr float kDeadEndCost = 1.5f;
+constexpr float kKeepRefuge = 1.0f;
+/// Each seat's own liking of cells, up to this much worth either way, changing every
+/// kTasteKept plans, so that seats of one skill do not all choose alike.
+constexpr float kTaste = 0.2f;
+constexpr unsigned kTasteKept = 16;
+/// Worth of keeping the goal of the last plan (a seat does not waver between equals).
+constexpr float kKeepGoal = 0.3f;
 /// Closer than this to a cell's centre (units, each axis) a bomber has reached it; a step is 0.05.
 constexpr float kReached = 0.12f;
 /// Closer than this to a cell's centre (units, each axis) a bomber may drop its bomb there.
@@ -221,6 +234,7 @@ void ComputerPlayer::plan(int seat, int skill, int x, int z, int bombs, int reac
   const SkillSettings& k = kSkills[skill];
   Seat& s = oSeatArray[static_cast<size_t>(seat - 1)];
   const unsigned round = s.plans++;
+  const int previous = s.goal;
   s.path.clear();
   s.next = 0;
   s.aim = Aim::None;
@@ -230,9 +244,10 @@ void ComputerPlayer::plan(int seat, int skill, int x, int z, int bombs, int reac
   const int safe = oMap.search(x, z, k.margin);
 
   if (oMap.threatened(here)) {
-    // Away from the blast: the nearest cell that never burns, or the one that burns last.
+    // Away from the blast: a near cell that never burns, or the one that burns last.
     s.aim = Aim::Flee;
-    s.goal = safe >= 0 ? safe : oMap.latestBurning();
+    const int refuge = safe >= 0 ? refugeFor(seat, skill, previous) : -1;
+    s.goal = refuge >= 0 ? refuge : oMap.latestBurning();
     oMap.pathTo(s.goal, s.path);
     return;
   }
@@ -266,7 +281,8 @@ void ComputerPlayer::plan(int seat, int skill, int x, int z, int bombs, int reac
     if (value <= 0.0f) continue;
     const float score = value - kStepCost * static_cast<float>(steps) -
                         k.hunt * static_cast<float>(std::min(rivalDistance(seat, i), 40)) +
-                        0.2f * jitter(static_cast<unsigned>(seat * 4099 + i), round);
+                        kTaste * jitter(static_cast<unsigned>(seat * 4099 + i), round / kTasteKept) +
+                        (i == previous ? kKeepGoal : 0.0f);
     if (!found || score > bestScore) {
       found = true;
       bestScore = score;
@@ -290,6 +306,27 @@ void ComputerPlayer::plan(int seat, int skill, int x, int z, int bombs, int reac
     s.goal = best;
   }
   oMap.pathTo(s.goal, s.path);
+}
+
+int ComputerPlayer::refugeFor(int seat, int skill, int previous) const {
+  const SkillSettings& k = kSkills[skill];
+  int best = -1;
+  float bestCost = 0.0f;
+  for (int i : oMap.reached()) {
+    if (oMap.threatened(i)) continue;
+    float cost = static_cast<float>(oMap.steps(i)) - (i == previous ? kKeepRefuge : 0.0f);
+    if (k.wary) {
+      if (rivalDistance(seat, i) <= kRivalNear) cost += kNearRivalCost;
+      int open = 0;
+      for (int n : {i + oMap.width(), i - oMap.width(), i + 1, i - 1}) open += oMap.closed(n) ? 0 : 1;
+      if (open <= 1) cost += kDeadEndCost;
+    }
+    if (best < 0 || cost < bestCost) {
+      best = i;
+      bestCost = cost;
+    }
+  }
+  return best;
 }
 
 engine::Vec2 ComputerPlayer::walk(int seat, Seat& s, Vec3 at, int x, int z) const {

@@ -15,11 +15,13 @@
 // heading for the same cell) gives up that goal for a while.
 //
 // Skill (ComputerSeats::skillOf): 2 plans every 0.1 s, sees every bomb at once with its
-// true reach, takes pick-ups anywhere, hunts rivals and looks for blasts that leave them no
-// way out; 1 plans every 0.25 s, sees a rival's bomb 0.3 s late, takes pick-ups within 6
-// steps and hunts less; 0 plans every 0.5 s, sees a rival's bomb 0.7 s late and takes its
-// reach as at most 2, takes pick-ups within 3 steps, hardly hunts and drops now and then a
-// bomb that burns nothing. Its own bombs every skill judges truly, so none bombs itself in.
+// true reach, takes pick-ups anywhere, hunts rivals, looks for blasts that leave them no way
+// out and flees away from rivals and out of dead ends; 1 plans every 0.25 s, sees a rival's
+// bomb 0.3 s late, takes pick-ups within 6 steps and hunts less; 0 plans every 0.5 s, sees
+// a rival's bomb 0.9 s late and takes its reach as at most 2, takes pick-ups within 3 steps,
+// hardly hunts and drops now and then a bomb that burns nothing. Its own bombs every skill
+// judges truly, so none bombs itself in. Each seat has its own slight liking of cells
+// (ComputerSeats::jitter) and keeps a goal over an equal one.
 //
 // Scene contract: "GameManager" (the bomber's GameManager2: the stage size) and
 // "PlayerManager" (PlayerManager2: the bombers, with a PlayerController each).
@@ -85,6 +87,10 @@ class ComputerPlayer : public game::frame::ComputerSeats {
   /// Seat's aim, goal and path from the map, standing on cell (x, z) with `bombs` more bombs
   /// to drop of reach `reach`.
   void plan(int seat, int skill, int x, int z, int bombs, int reach);
+  /// Of the never-burning cells the last search reached, the one seat flees to: the nearest,
+  /// for a wary skill away from rivals and dead ends; `previous` (its last goal) is kept
+  /// over an equal one. −1 for none.
+  int refugeFor(int seat, int skill, int previous) const;
   /// The stick that follows seat's path from `at` (on cell (x, z)); zero at its end.
   engine::Vec2 walk(int seat, Seat& s, engine::Vec3 at, int x, int z) const;
   /// How many more bombs seat may drop now.
