@@ -279,8 +279,9 @@ void ComputerPlayer::plan(int seat, int skill, int x, int z, int bombs, int reac
       }
     }
     if (value <= 0.0f) continue;
-    const float score = value - kStepCost * static_cast<float>(steps) -
-                        k.hunt * static_cast<float>(std::min(rivalDistance(seat, i), 40)) +
+    // A hunter bombs its way towards the rivals; a pick-up is worth its steps alone.
+    const float hunt = aim == Aim::Bomb ? k.hunt * static_cast<float>(std::min(rivalDistance(seat, i), 40)) : 0.0f;
+    const float score = value - kStepCost * static_cast<float>(steps) - hunt +
                         kTaste * jitter(static_cast<unsigned>(seat * 4099 + i), round / kTasteKept) +
                         (i == previous ? kKeepGoal : 0.0f);
     if (!found || score > bestScore) {
