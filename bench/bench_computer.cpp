@@ -13,6 +13,7 @@
 #include "game/arenas/ball/BallManager.h"
 #include "game/arenas/ball/ComputerPlayer.h"
 #include "game/arenas/bomber/ComputerPlayer.h"
+#include "game/arenas/tank/ComputerPlayer.h"
 #include "game/state/CommonValues.h"
 #include "game/state/SeatCommands.h"
 
@@ -60,6 +61,20 @@ void BM_BomberComputerEightSeatsOneFrame(benchmark::State& state) {
   state.SetLabel("per frame, eight seats, over 30 s of play");
 }
 BENCHMARK(BM_BomberComputerEightSeatsOneFrame)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+void BM_TankComputerEightSeatsOneFrame(benchmark::State& state) {
+  auto rt = freshRun();
+  benchkit::loadArena(*rt, 3, 2, [] {
+    CommonValues::setGameLevel(3);  // the volcano: lava and edges all round
+    for (int s = 1; s <= 8; ++s) CommonValues::sControllerInputArray[static_cast<size_t>(s - 1)] = game::state::controllerRow(9);
+  });
+  benchkit::untilPlay(*rt);
+  rt->advance(1.0);  // the ground is read, every tank has a rival and is driving or shooting
+  auto* computer = rt->find("ComputerPlayers")->get<game::tank::ComputerPlayer>();
+  for (auto _ : state) computer->onFrame();  // the thinking alone, every seat, one frame
+  state.SetLabel("per frame, eight seats");
+}
+BENCHMARK(BM_TankComputerEightSeatsOneFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_UnattendedTenRoundParty(benchmark::State& state) {
   for (auto _ : state) {

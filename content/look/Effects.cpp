@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/look/ClipRecipe.h"
 #include "content/look/Sounds.h"
 #include "engine/audio/Synth.h"
 
@@ -16,50 +17,7 @@ using engine::synth::kSampleRate;
 using engine::synth::Wave;
 namespace synth = engine::synth;
 
-/// What a recipe makes: the mixed samples, or in a dry run only how many there are (so a
-/// clip's length is known before, and without, rendering it).
-class Buffer {
- public:
-  explicit Buffer(bool dry) : dry_(dry) {}
-  /// Adds `note` samples from sample `from`; a dry run only counts them.
-  void add(const Instrument& i, double frequency, double held, size_t from, float gain) {
-    if (dry_) count_ = std::max(count_, from + synth::noteLength(i, held));
-    else synth::mixInto(samples, synth::renderNote(i, frequency, held), from, gain);
-  }
-  void padTo(size_t n) {
-    if (dry_) count_ = std::max(count_, n);
-    else if (samples.size() < n) samples.resize(n, 0.0f);
-  }
-  /// Drops what lies past sample `n` (a loop whose last note would ring over its start).
-  void cutTo(size_t n) {
-    if (dry_) count_ = std::min(count_, n);
-    else if (samples.size() > n) samples.resize(n);
-  }
-  size_t size() const { return dry_ ? count_ : samples.size(); }
-  std::vector<float> samples;
-
- private:
-  bool dry_;
-  size_t count_ = 0;
-};
-
-/// A recipe's clip name and the peak its mix is normalised to.
-struct Made {
-  const char* name;
-  float peak;
-};
-using Recipe = Made (*)(Buffer&);
-
-Instrument voice(Wave wave, Envelope env, float volume, float duty = 0.5f) {
-  Instrument i;
-  i.wave = wave;
-  i.duty = duty;
-  i.envelope = env;
-  i.volume = volume;
-  return i;
-}
-
-size_t at(double seconds) { return static_cast<size_t>(seconds * kSampleRate); }
+using Buffer = ClipBuffer;
 
 /// Adds one note of `midi` held `held` s at `start` s.
 void note(Buffer& out, const Instrument& i, double midi, double held, double start, float gain = 1.0f) {
@@ -70,19 +28,6 @@ void note(Buffer& out, const Instrument& i, double midi, double held, double sta
 void padTo(Buffer& out, double seconds) { out.padTo(at(seconds)); }
 
 Made finish(const char* name, float peak = 0.85f) { return {name, peak}; }
-
-/// The clip of `recipe`: its length from a dry run now, its samples rendered on first read.
-engine::ClipRef deferred(Recipe recipe) {
-  Buffer dry(true);
-  const Made made = recipe(dry);
-  return engine::makeDeferredClip(made.name, dry.size(), [recipe] {
-    Buffer b(false);
-    const Made m = recipe(b);
-    synth::normalize(b.samples, m.peak);
-    synth::fade(b.samples, 0.0, 0.004);
-    return std::move(b.samples);
-  }, kSampleRate, 1);
-}
 
 // An information panel slides in: a quick rising three-note chime.
 Made infoAppear(Buffer& b) {

@@ -1,6 +1,7 @@
 #pragma once
 // The tank arena's own clips (the board's music and cues are in Sounds.h): the engine's
-// two loops, charging, firing and the two explosions. Rendered once per run on first use.
+// two loops, charging, firing and the two explosions. Each is rendered once per run, when
+// first heard.
 
 #include "engine/audio/SoundClip.h"
 

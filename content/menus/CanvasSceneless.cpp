@@ -126,6 +126,8 @@ void buildCanvasSceneless(engine::Runtime& rt) {
     marker.add<engine::anim::AnimationController>(playGraph(kMarkerPulse));
     pa.joystickInfoArray.emplace_back(&marker);
     pa.playerColorArray.push_back(look::seatColour(s));
+    // "CPU" once the seat's turn passed without a controller while it is in the party.
+    computerTag(rt, at, s, &pa);
   }
   popUp.add<engine::ui::CanvasLayout>().apply = [places](Vec2 canvasSize) {
     const kit::SeatRing ring =

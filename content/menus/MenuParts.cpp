@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/MenuInput.h"
 #include "engine/ui/RectTransform.h"
+#include "game/menus/ComputerSeatTag.h"
+#include "game/menus/PlayerAssignment.h"
 
 namespace content::menus {
 
@@ -108,6 +110,18 @@ engine::ui::Button& menuButton(engine::Runtime& rt, engine::SceneObject& parent,
 engine::ui::Button& seatButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
                                const kit::Place& place, Vec4 colour) {
   return kit::button(rt, parent, name, place, "", style(colour));
+}
+
+game::menus::ComputerSeatTag& computerTag(engine::Runtime& rt, engine::SceneObject& owner, int seat,
+                                          game::menus::PlayerAssignment* assignment) {
+  constexpr Vec2 size{84, 34};
+  auto& tag = kit::plate(rt, owner, "CpuTag", kit::at({1.0f, 1.0f}, {-size.x / 2 - 6, size.y / 2 + 2}, size), look::kGold);
+  kit::text(rt, tag, "Text", "CPU", {.size = 24, .colour = look::kPanel, .outline = false}, kit::fill());
+  auto& cpu = owner.add<game::menus::ComputerSeatTag>();
+  cpu.iSeat = seat;
+  cpu.oTag = engine::Ref<engine::SceneObject>(&tag);
+  if (assignment) cpu.oAssignment = engine::Ref<game::menus::PlayerAssignment>(assignment);
+  return cpu;
 }
 
 engine::SceneObject& picture(engine::Runtime& rt, engine::SceneObject& button, const std::string& name, Vec4 colour,

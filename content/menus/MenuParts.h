@@ -20,6 +20,11 @@ class Image;
 class MenuInput;
 }  // namespace engine::ui
 
+namespace game::menus {
+class ComputerSeatTag;
+class PlayerAssignment;
+}  // namespace game::menus
+
 namespace content::menus {
 
 /// One language of a page: a title, lines, and a hint at the bottom.
@@ -52,6 +57,13 @@ engine::ui::Button& menuButton(engine::Runtime& rt, engine::SceneObject& parent,
 /// A button for one seat, turned with its place, labelled once.
 engine::ui::Button& seatButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
                                const kit::Place& place, engine::Vec4 colour);
+
+/// The "CPU" tab of seat `seat` on `owner` (a seat button or marker of size `size`): on
+/// its far edge at the right end, in its own frame, so it faces the seat like its label
+/// and keeps clear of it; shown while the computer would play the seat (the assignment
+/// `assignment` is making, when given). The tag's component goes on `owner`.
+game::menus::ComputerSeatTag& computerTag(engine::Runtime& rt, engine::SceneObject& owner, int seat,
+                                          game::menus::PlayerAssignment* assignment = nullptr);
 
 /// A picture for a menu button: a child `name` of `button`, built inactive, filling it
 /// with a plate of `colour` and `label` (for everyone, or once when `oneSide`).

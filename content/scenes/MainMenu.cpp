@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/AttractMode.h"
 #include "content/kit/Place.h"
 #include "content/kit/Plate.h"
 #include "content/kit/Text.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/MenuInput.h"
 #include "engine/ui/Text.h"
+#include "game/menus/AttractTimer.h"
 #include "game/menus/CanvasMenuController.h"
 #include "game/menus/LanguageText.h"
 #include "game/menus/MainMenuButtons.h"
@@ -168,6 +170,8 @@ void buildMainMenu(engine::Runtime& rt) {
   auto& canvas = menus::menuCanvas(rt);
   auto& menu = kit::element(rt, canvas, "MainMenu", kit::fill());
   auto& controller = menu.add<CanvasMenuController>();
+  // A minute without input: the computer plays a demo round.
+  menu.add<game::menus::AttractTimer>().onIdle = [](engine::Runtime& r) { AttractMode::start(r); };
 
   // The party buttons, left.
   auto& newGame = buildPartyButton(rt, menu, "NewGameButton", 140, "NEW GAME", "NEUES SPIEL", menus::kOkColour);

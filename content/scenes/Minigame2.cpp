@@ -108,6 +108,9 @@ void buildMinigame2(engine::Runtime& rt) {
         {0, 0, -2.3f * std::sqrt(static_cast<float>((W - 3) * (W - 3) + (H - 3) * (H - 3)))});
     auto& c = cam.add<engine::Camera>();
     c.fieldOfView = kCameraFieldOfView;
+    // At 16:10 and 4:3 the stage keeps its width on screen, so the corner labels stay clear
+    // of its walls.
+    c.widthOfAspect = 16.0f / 9.0f;
     c.nearClip = 1.0f;
     c.farClip = 200.0f;
     c.clear = engine::Camera::Clear::Sky;

@@ -26,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "game/arenas/bomber/OrbitCameraSystem3.h"
+#include "game/arenas/tank/ComputerPlayer.h"
 #include "game/arenas/tank/LevelManager3.h"
 #include "game/arenas/tank/PlayerManager3.h"
 #include "game/frame/GameManager3.h"
@@ -156,6 +157,8 @@ void buildMinigame3(engine::Runtime& rt) {
       m->emission = Vec3(shade) * 0.12f;
       pm.oPlayerMaterialArray.push_back(m);
     }
+  // The computer's tanks: every seat of the party without a controller.
+  rt.createObject("ComputerPlayers").add<game::tank::ComputerPlayer>();
 }
 
 }  // namespace content::build

@@ -1,8 +1,9 @@
 // Scenes "2_SingleMenu" and "3_TeamMenu": a seat button at each seat's side of the
 // display, turned to face that seat (in or out in single mode; no team or team 1 … 4, in
-// the colours and colour names of seats 1 … 4, in team mode); in the middle the title, the
-// difficulty button with its three pictures, back and OK; over everything the mask and the
-// information panel of the first visit.
+// the colours and colour names of seats 1 … 4, in team mode; a "CPU" tag on it while the
+// computer would play the seat); in the middle the title, the difficulty button with its
+// three pictures, back and OK; over everything the mask and the information panel of the
+// first visit.
 
 #include <string>
 
@@ -105,6 +106,8 @@ void buildSeatMenu(engine::Runtime& rt, const SeatMenu& m) {
         add(("Team" + std::to_string(t)).c_str(), look::seatColour(t), "TEAM " + upper(look::seatColourName(t, de)));
     }
     b.bind(seat, &Seat::ClickButton);
+    // Over the pictures: "CPU" while the seat is in the party without a controller.
+    menus::computerTag(rt, b.object(), s);
   }
 
   // The mask and the panel, on top.

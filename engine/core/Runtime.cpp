@@ -515,6 +515,7 @@ void Runtime::doSceneLoad(const std::string& name) {
     removals_.push_back(r);
   }
   processRemovals(false);
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->sceneCleared(*this);
   sceneName_ = entry->name;
   sceneIndex_ = scenes_.indexOf(name);
   std::vector<SceneObject*> built;

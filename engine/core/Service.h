@@ -20,6 +20,9 @@ class Service {
   virtual void draw(Runtime&) {}
   /// Before the objects of the old scene are removed.
   virtual void sceneUnloading(Runtime&) {}
+  /// After the old scene's objects are removed (their removal hooks ran), before the new
+  /// scene is built; the scene's name is still the old one.
+  virtual void sceneCleared(Runtime&) {}
   /// After a new scene is built and its creation hooks ran.
   virtual void sceneLoaded(Runtime&) {}
 };

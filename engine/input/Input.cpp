@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -39,6 +40,8 @@ void ScriptedInput::poll(InputFrame& frame) {
   frame.clicks = std::move(clicks_);
   clicks_.clear();
   frame.windowSize = windowSize_;
+  frame.otherPress = std::exchange(otherPress_, false);
+  frame.otherActivity = false;
   for (int s = 0; s < kControllerSlots; ++s)
     for (int b = 0; b < 2; ++b)
       if (tapped_[s][b]) {
@@ -113,6 +116,30 @@ void Input::sample() {
   backend_->poll(current_);
   previousCommands_ = currentCommands_;
   currentCommands_ = pendingCommands_;
+}
+
+bool Input::anyPress() const {
+  if (current_.otherPress || !current_.clicks.empty()) return true;
+  for (size_t i = 0; i < current_.slots.size(); ++i) {
+    const ControllerState& now = current_.slots[i];
+    const ControllerState& before = previous_.slots[i];
+    if ((now.button0 && !before.button0) || (now.button1 && !before.button1)) return true;
+  }
+  return false;
+}
+
+bool Input::controllersChanged() const {
+  for (size_t i = 0; i < current_.slots.size(); ++i)
+    if (current_.slots[i].connected != previous_.slots[i].connected) return true;
+  return false;
+}
+
+bool Input::anyActivity() const {
+  if (anyPress() || current_.otherActivity || controllersChanged()) return true;
+  for (const ControllerState& now : current_.slots) {
+    if (now.button0 || now.button1 || now.horizontal != 0.0f || now.vertical != 0.0f) return true;
+  }
+  return false;
 }
 
 ControllerState& Input::commands(int slot) {

@@ -40,6 +40,12 @@ struct InputFrame {
   std::vector<Vec2> clicks;
   /// Window size in pixels (the UI maps clicks through it).
   Vec2 windowSize{1920.0f, 1080.0f};
+  /// A key, pad button, mouse button or touch went down this frame, also one that no
+  /// slot reports (a key of no keyboard seat, a pad's other buttons, the right mouse button).
+  bool otherPress = false;
+  /// Input this frame that no slot reports: the pointer moved, a key is held, a stick or
+  /// trigger is out of its dead zone.
+  bool otherActivity = false;
 };
 
 class InputBackend {
@@ -79,6 +85,9 @@ class ScriptedInput : public InputBackend {
   void connect(int slot, std::string name = "Scripted Pad");
   void disconnect(int slot);
   void click(Vec2 windowPoint) { clicks_.push_back(windowPoint); }
+  /// The next frame reports a press that no slot shows (InputFrame::otherPress): a key of
+  /// no keyboard seat, say.
+  void pressOther() { otherPress_ = true; }
   /// The window size reported with every frame (pixels; the UI lays out and maps clicks
   /// through it). 1920 × 1080 unless a windowed run drives the script.
   void setWindowSize(Vec2 size) { windowSize_ = size; }
@@ -95,6 +104,7 @@ class ScriptedInput : public InputBackend {
   std::array<std::array<bool, 2>, kControllerSlots> tapped_{};
   std::vector<Vec2> clicks_;
   Vec2 windowSize_{1920.0f, 1080.0f};
+  bool otherPress_ = false;
 };
 
 class Input {
@@ -112,6 +122,16 @@ class Input {
   bool isConnected(int slot) const;
   const ControllerState& slot(int slot) const;
   const InputFrame& current() const { return current_; }
+
+  /// Somebody pressed something this frame: a slot's button went down, a click or touch,
+  /// or a press no slot reports (any key, any pad button).
+  bool anyPress() const;
+  /// Any sign of a person this frame: a press, a held button, a stick out of its dead
+  /// zone (the backend's: a stick at rest reads 0), a controller plugged in or out, the
+  /// pointer moving. The command slots (computer players) do not count.
+  bool anyActivity() const;
+  /// A controller was plugged in or out since the last frame.
+  bool controllersChanged() const;
 
   /// Frame step 1: edges are computed against the previous frame. The commands written
   /// since the last sample are published here, so every reader of a frame sees the same

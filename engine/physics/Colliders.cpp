@@ -1,8 +1,12 @@
 #include "engine/physics/Colliders.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -14,6 +18,13 @@ namespace {
 constexpr float kMinExtent = 1e-4f;  // degenerate sizes are raised to this (units)
 
 float maxAbs(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+/// Hash of a point's exact bits (equal bits: the same point).
+struct PointBitsHash {
+  std::size_t operator()(const std::array<std::uint32_t, 3>& b) const {
+    return (std::size_t(b[0]) * 73856093u) ^ (std::size_t(b[1]) * 19349663u) ^ (std::size_t(b[2]) * 83492791u);
+  }
+};
 
 // Bounds of a box of half extents `half` turned by `rot` around `c`.
 Bounds orientedBounds(Vec3 c, Quat rot, Vec3 half) {
@@ -209,8 +220,16 @@ std::unique_ptr<detail::Shape> MeshCollider::buildShape(Vec3 scale) const {
     return nullptr;
   }
   if (convex_) {
+    // Each distinct point once, in order of first use: a mesh repeats its seam and edge
+    // vertices (one per face normal), and every support query of the hull scans all its
+    // points. The first of equal points is the one a scan keeps, so answers stay the same.
     auto* hull = new btConvexHullShape();
-    for (const Vec3& v : vertices_) hull->addPoint(detail::toBt(v * scale), false);
+    std::unordered_set<std::array<std::uint32_t, 3>, PointBitsHash> seen;
+    for (const Vec3& v : vertices_) {
+      const Vec3 p = v * scale;
+      if (seen.insert(std::bit_cast<std::array<std::uint32_t, 3>>(std::array<float, 3>{p.x, p.y, p.z})).second)
+        hull->addPoint(detail::toBt(p), false);
+    }
     hull->recalcLocalAabb();
     hull->setMargin(0.005f);  // the hull margin lies outside the points: keep it thin
     return wrap(hull);

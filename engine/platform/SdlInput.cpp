@@ -153,6 +153,7 @@ void SdlInput::handle(const SDL_Event& e, InputFrame& frame) {
       break;
     case SDL_KEYDOWN: {
       if (e.key.repeat) break;
+      frame.otherPress = true;
       const int sc = e.key.keysym.scancode;
       if (sc == SDL_SCANCODE_F11) toggleFullscreen_ = true;
       if (sc == SDL_SCANCODE_F3) toggleStats_ = true;
@@ -175,6 +176,16 @@ void SdlInput::handle(const SDL_Event& e, InputFrame& frame) {
     }
     case SDL_CONTROLLERBUTTONDOWN:
       tappedButtons_.insert({e.cbutton.which, e.cbutton.button});
+      frame.otherPress = true;
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      // Any stick or trigger, also those no slot reads; a resting stick's noise stays inside the dead zone.
+      if (std::abs(static_cast<float>(e.caxis.value) / 32767.0f) > options_.deadZone) frame.otherActivity = true;
+      break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERMOTION:
+      frame.otherActivity = true;
       break;
     case SDL_KEYUP:
       keys_.erase(e.key.keysym.scancode);
@@ -184,10 +195,12 @@ void SdlInput::handle(const SDL_Event& e, InputFrame& frame) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys_.clear();
       break;
     case SDL_MOUSEBUTTONDOWN:
+      frame.otherPress = true;
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
         frame.clicks.push_back({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
       break;
     case SDL_FINGERDOWN:
+      frame.otherPress = true;
       frame.clicks.push_back({e.tfinger.x * frame.windowSize.x, e.tfinger.y * frame.windowSize.y});
       break;
     default:
@@ -197,6 +210,8 @@ void SdlInput::handle(const SDL_Event& e, InputFrame& frame) {
 
 void SdlInput::poll(InputFrame& frame) {
   frame.clicks.clear();
+  frame.otherPress = false;
+  frame.otherActivity = false;
   frame.windowSize = {1920.0f, 1080.0f};
   if (window_) {
     int w = 0, h = 0;
@@ -208,6 +223,7 @@ void SdlInput::poll(InputFrame& frame) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e, frame);
   if (devicesChanged_) syncDevices();
+  if (!keys_.empty()) frame.otherActivity = true;  // a key held down
   for (int i = 0; i < kControllerSlots; ++i) {
     const Slot& s = slots_[static_cast<size_t>(i)];
     ControllerState& out = frame.slots[static_cast<size_t>(i)];

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,13 +20,19 @@ float Camera::orthographicHalfHeight(float aspect) const {
   return std::max(orthographicSize, orthographicMinHalfWidth / aspect);
 }
 
+float Camera::verticalFieldOfView(float aspect) const {
+  if (widthOfAspect <= 0.0f || aspect <= 0.0f || aspect >= widthOfAspect) return fieldOfView;
+  const float halfTan = std::tan(glm::radians(fieldOfView) * 0.5f) * widthOfAspect / aspect;
+  return glm::degrees(2.0f * std::atan(halfTan));
+}
+
 Mat4 Camera::projection(float aspect) const {
   if (aspect <= 0.0f) aspect = 16.0f / 9.0f;
   if (orthographic) {
     const float h = orthographicHalfHeight(aspect), w = h * aspect;
     return glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
   }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+  return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView(aspect)), aspect, nearClip, farClip);
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 world, Vec2 size) const {

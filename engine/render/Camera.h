@@ -18,6 +18,9 @@ class Camera : public Component {
   /// Orthographic: the least half width shown, units (0: none). A narrow window then
   /// shows more height instead of cutting off the sides.
   float orthographicMinHalfWidth = 0.0f;
+  /// Perspective: a window narrower than this aspect (width / height, 0: none) shows the
+  /// width a window of this aspect shows, and more height, instead of cutting off the sides.
+  float widthOfAspect = 0.0f;
   float nearClip = 0.1f;          ///< units
   float farClip = 500.0f;         ///< units
 
@@ -35,6 +38,9 @@ class Camera : public Component {
   /// Orthographic: the half height shown in a viewport of `aspect` (orthographicSize, or
   /// more when orthographicMinHalfWidth needs it).
   float orthographicHalfHeight(float aspect) const;
+  /// Perspective: the vertical field of view (degrees) in a viewport of `aspect`
+  /// (fieldOfView, or more when widthOfAspect needs it).
+  float verticalFieldOfView(float aspect) const;
   /// World point to window pixels (origin top left) and depth in units; z < 0 behind.
   Vec3 worldToScreenPoint(Vec3 world, Vec2 windowSize) const;
 

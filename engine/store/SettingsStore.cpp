@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -23,7 +24,7 @@ void SettingsStore::setInt(std::string_view key, int value) {
   auto it = values_.find(key);
   if (it != values_.end() && it->second == value) return;
   values_[std::string(key)] = value;
-  persist();
+  changed();
 }
 
 bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -32,13 +33,26 @@ void SettingsStore::deleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
-  persist();
+  changed();
 }
 
 void SettingsStore::deleteAll() {
   if (values_.empty()) return;
   values_.clear();
-  persist();
+  changed();
+}
+
+void SettingsStore::holdChanges() {
+  if (holding_) return;
+  holding_ = true;
+  beforeHolding_ = values_;
+}
+
+void SettingsStore::dropHeldChanges() {
+  if (!holding_) return;
+  holding_ = false;
+  values_ = std::move(beforeHolding_);
+  beforeHolding_.clear();
 }
 
 // --- file backend ---

@@ -27,10 +27,25 @@ class SettingsStore {
   void deleteAll();
   const SettingsValues& values() const { return values_; }
 
+  /// A trial run (a demo the players did not start): from now on changes are kept in
+  /// memory only, never persisted, until dropHeldChanges() puts back the values of the
+  /// moment holding began. Holding again while held keeps that first moment.
+  void holdChanges();
+  /// Ends holding: the values are those of the moment it began again; nothing is written.
+  void dropHeldChanges();
+  bool holdingChanges() const { return holding_; }
+
  protected:
-  /// Called after every change.
+  /// Called after every change (not while changes are held).
   virtual void persist() {}
   SettingsValues values_;
+
+ private:
+  void changed() {
+    if (!holding_) persist();
+  }
+  bool holding_ = false;
+  SettingsValues beforeHolding_;
 };
 
 class MemorySettingsStore : public SettingsStore {};

@@ -71,12 +71,15 @@ void MinigameManager::updateExitBar() {
   const auto dt = static_cast<float>(runtime().time().frameDelta);
   timeExit -= dt;
   if (timeExitBar) timeExitBar->setFillAmount(std::clamp(timeExitBar->fillAmount() + dt / kExitHoldSeconds, 0.0f, 1.0f));
-  if (timeExit < 0.0f && !bLeaving) {
-    // Leaving cancels the end routine with the scene; scores, rounds and GameState stay.
-    bLeaving = true;
-    if (audio()) stopGameMusic();
-    loadScene(CommonValues::sceneName(scene::kMainMenu));
-  }
+  if (timeExit < 0.0f) leaveForMainMenu();
+}
+
+void MinigameManager::leaveForMainMenu() {
+  if (bLeaving) return;
+  // Leaving cancels the end routine with the scene.
+  bLeaving = true;
+  if (audio()) stopGameMusic();
+  loadScene(CommonValues::sceneName(scene::kMainMenu));
 }
 
 void MinigameManager::onPhysicsStep() {

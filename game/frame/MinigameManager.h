@@ -56,6 +56,10 @@ class MinigameManager : public engine::Component {
   /// scene. Started once per scene by the manager itself.
   engine::Routine delayedSceneChange();
 
+  /// Leaves for the main menu at once, the minigame's music stopped (the exit bar, the
+  /// end of a demo); scores, rounds and GameState stay. Once per scene.
+  void leaveForMainMenu();
+
  protected:
   explicit MinigameManager(int minigame) : iMinigame(minigame) {}
 
@@ -77,7 +81,7 @@ class MinigameManager : public engine::Component {
   void startEndRoutine();
 
   int iMinigame;
-  bool bLeaving = false;  // the exit bar asked for the main menu
+  bool bLeaving = false;  // the main menu is asked for (exit bar, demo end)
 };
 
 /// Gives a manager class its own class-wide `time`.

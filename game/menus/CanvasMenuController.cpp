@@ -80,6 +80,9 @@ void CanvasMenuController::onCreate() {
     for (auto& p : oCanvasObjectArray)
       if (p) p->setActive(false);
     fireMask("ClearMask");
+    // The pages are closed: the logo must not page on while a controller assignment (which
+    // also sets bPopUpActive) is open.
+    iPopUpCounter = -1;
   } else {
     CommonValues::bPopUpActive = true;
     // The English list, whatever the language: page 5 is the language choice in both.

@@ -214,6 +214,12 @@ class CommonValues {
   /// Puts every field back to its program-start value (tests, and a fresh headless run).
   static void resetToDefaults() { f_ = detail::CommonFields{}; }
 
+  /// Every field's value, for a run that must leave no trace (the demo of the main
+  /// menu): restore() puts each one back exactly.
+  using Snapshot = detail::CommonFields;
+  static Snapshot snapshot() { return f_; }
+  static void restore(const Snapshot& saved) { f_ = saved; }
+
   /// The record of seat 1 … 8, or null (with one warning) for any other number.
   static sPlayer* player(int seat);
   /// The record of team 1 … 4, or null for any other number (0 = no team is not an error).

@@ -54,10 +54,18 @@ bool pairLess(const TouchPair& x, const TouchPair& y) { return x.ka != y.ka ? x.
 // Stand-in distance of two shapes known to overlap (the depth is never computed).
 constexpr btScalar kOverlapping = -1.0f;
 
+bool isIdentity(const btMatrix3x3& m) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (m[i][j] != btScalar(i == j ? 1 : 0)) return false;
+  return true;
+}
+
 // Surface distance of two convex shapes placed in the world, in the geometry Bullet's own
 // contact generation uses: sharp boxes for box against box (its box-box collider works on
 // the full extents), otherwise the shapes' cores grown by their margins (GJK's view, which
-// is exact for spheres and capsules). Overlapping shapes give a value ≤ 0. False when the
+// is exact for spheres and capsules; sphere against box in closed form, as their solid
+// contacts are). Overlapping shapes give a value ≤ 0. False when the
 // surfaces are farther apart than `limit` (for two spheres: apart at all, as Bullet keeps
 // no contact between parted spheres).
 bool surfaceDistance(const btCollisionShape* s0, const btTransform& t0, const btCollisionShape* s1,
@@ -67,6 +75,13 @@ bool surfaceDistance(const btCollisionShape* s0, const btTransform& t0, const bt
     const btVector3 h0 = static_cast<const btBoxShape*>(s0)->getHalfExtentsWithMargin();
     const btVector3 h1 = static_cast<const btBoxShape*>(s1)->getHalfExtentsWithMargin();
     const btVector3 d = t1.getOrigin() - t0.getOrigin();
+    if (isIdentity(t0.getBasis()) && isIdentity(t1.getBasis())) {
+      // Both unturned (a stage's blocks, blasts, pick-ups): the edges' axes repeat the faces'
+      // ones, so the three face axes give the same largest gap, bit for bit.
+      out = -BT_LARGE_FLOAT;
+      for (int i = 0; i < 3; ++i) out = btMax(out, btFabs(d[i]) - h0[i] - h1[i]);
+      return out <= limit;
+    }
     btVector3 u0[3], u1[3];
     for (int i = 0; i < 3; ++i) {
       u0[i] = t0.getBasis().getColumn(i);
@@ -95,6 +110,14 @@ bool surfaceDistance(const btCollisionShape* s0, const btTransform& t0, const bt
     out = (t1.getOrigin() - t0.getOrigin()).length() - static_cast<const btSphereShape*>(s0)->getRadius() -
           static_cast<const btSphereShape*>(s1)->getRadius();
     return out <= 0;
+  }
+  if (s0->getShapeType() == SPHERE_SHAPE_PROXYTYPE && s1->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    out = sphereBoxContact(*static_cast<const btSphereShape*>(s0), t0, *static_cast<const btBoxShape*>(s1), t1).distance;
+    return out <= limit;
+  }
+  if (s0->getShapeType() == BOX_SHAPE_PROXYTYPE && s1->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    out = sphereBoxContact(*static_cast<const btSphereShape*>(s1), t1, *static_cast<const btBoxShape*>(s0), t0).distance;
+    return out <= limit;
   }
   const auto* c0 = static_cast<const btConvexShape*>(s0);
   const auto* c1 = static_cast<const btConvexShape*>(s1);
@@ -301,6 +324,9 @@ void WorldImpl::createWorld() {
   config = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<Dispatcher>(config.get(), *this);
   dispatcher->setNearCallback(&nearCallback);
+  boxSphere.m_swapped = true;
+  dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+  dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
@@ -508,8 +534,34 @@ void WorldImpl::compactStatics() {
 
 void WorldImpl::placeStatic(StaticRec& rec) {
   if (!rec.obj) return;
-  rec.obj->setWorldTransform(btTransform(toBt(rec.collider->worldRotation()), toBt(rec.collider->worldCenter())));
-  if (rec.obj->getBroadphaseHandle()) world->updateSingleAabb(rec.obj.get());
+  btCollisionObject& o = *rec.obj;
+  o.setWorldTransform(btTransform(toBt(rec.collider->worldRotation()), toBt(rec.collider->worldCenter())));
+  const btVector3 origin = o.getWorldTransform().getOrigin();
+  const btVector3 move = origin - rec.lastOrigin;
+  rec.lastOrigin = origin;
+  if (!o.getBroadphaseHandle()) return;  // joining: the world takes the bounds itself
+  // The bounds Bullet gives a static: the shape's, grown by the contact breaking threshold.
+  btVector3 lo, hi;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+  const btVector3 grow(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  lo -= grow;
+  hi += grow;
+  // Broadphase bounds only ever hold more than the shape: the pairs they give are a
+  // superset, and every pair with a static is narrowed by the shapes' own bounds (compound
+  // children, trigger parts) before it makes a manifold.
+  if (rec.fat && lo.x() >= rec.fatMin.x() && lo.y() >= rec.fatMin.y() && lo.z() >= rec.fatMin.z() &&
+      hi.x() <= rec.fatMax.x() && hi.y() <= rec.fatMax.y() && hi.z() <= rec.fatMax.z())
+    return;
+  // Reach ahead over kAheadSteps moves like the last; a jump (a teleport, a first placing
+  // far away) gets the plain bounds.
+  constexpr btScalar kAheadSteps = 8;
+  constexpr btScalar kLongestMove = 0.5f;  // units per placing
+  rec.fatMin = lo;
+  rec.fatMax = hi;
+  if (move.length2() <= kLongestMove * kLongestMove)
+    for (int i = 0; i < 3; ++i) (move[i] < 0 ? rec.fatMin[i] : rec.fatMax[i]) += move[i] * kAheadSteps;
+  rec.fat = true;
+  broadphase->setAabb(o.getBroadphaseHandle(), rec.fatMin, rec.fatMax, dispatcher.get());
 }
 
 // --- bodies ---

@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/detail/SphereBox.h"
 
 namespace engine {
 class Runtime;
@@ -59,6 +60,11 @@ struct StaticRec {
   std::unique_ptr<btCollisionObject> obj;
   int layer = 0;
   std::size_t slot = 0;  // index in WorldImpl::staticRecs
+  // A moving static's broadphase bounds reach ahead along its last move, so that a steady
+  // mover (a scrolling course) re-enters the broadphase every few steps, not every step.
+  btVector3 lastOrigin{0, 0, 0};
+  btVector3 fatMin{0, 0, 0}, fatMax{0, 0, 0};
+  bool fat = false;  // fatMin/fatMax are the bounds the broadphase holds
 };
 
 /// Pair of colliders touching after a step; a < b by join order.
@@ -120,6 +126,7 @@ class WorldImpl {
   std::array<std::uint32_t, 32> layerMatrix;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config;
+  SphereBoxCreateFunc sphereBox, boxSphere;  // the dispatcher's sphere–box pairs, both orders
   std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<btDbvtBroadphase> broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;

@@ -174,3 +174,34 @@ TEST_F(FrameOrderTest, EachPerFrameHookReachesTheTypesThatHaveItInCreationOrder)
 }
 
 }  // namespace
+
+namespace {
+
+// Records a service's scene hooks among the probes' hooks, with the scene name it sees.
+class SceneHookService : public engine::Service {
+ public:
+  explicit SceneHookService(std::vector<std::string>* log) : log_(log) {}
+  void sceneUnloading(engine::Runtime& rt) override { log_->push_back("unloading:" + rt.sceneName()); }
+  void sceneCleared(engine::Runtime& rt) override { log_->push_back("cleared:" + rt.sceneName()); }
+  void sceneLoaded(engine::Runtime& rt) override { log_->push_back("loaded:" + rt.sceneName()); }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+TEST_F(FrameOrderTest, AServiceSeesTheOldSceneGoBeforeTheNewOneIsBuilt) {
+  Log& log = hooks;
+  rt().scenes().add("old", [&](engine::Runtime& r) { r.createObject("Old").add<Probe>(&log); });
+  rt().scenes().add("new", [&](engine::Runtime& r) {
+    log.push_back("build:new");
+    r.createObject("New").add<Probe>(&log);
+  });
+  rt().loadSceneNow("old");
+  rt().addService(std::make_unique<SceneHookService>(&log));
+  log.clear();
+  rt().loadSceneNow("new");
+  EXPECT_EQ(log, (Log{"unloading:old", "Old:deactivate", "Old:remove", "cleared:old", "build:new", "New:create",
+                      "New:activate", "loaded:new"}));
+}
+
+}  // namespace

@@ -88,6 +88,34 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReload) {
   EXPECT_FALSE(fs::exists(dir / "settings.toml.tmp")) << "no temp file left behind";
 }
 
+// A demo of the game holds the store: it may set, delete and clear keys, and none of it
+// reaches the file or outlives the hold.
+TEST_F(SettingsStoreTest, HeldChangesNeverReachTheFileAndAreDroppedWithTheHold) {
+  write("GermanLanguage = 1\nPlayerPosition1 = 3\n");
+  const std::string before = read(file);
+  engine::FileSettingsStore s(file);
+  s.holdChanges();
+  s.holdChanges();  // a second hold keeps the first moment
+  s.setInt("FlyerBestScore", 42);
+  s.setInt("GermanLanguage", 0);
+  s.deleteKey("PlayerPosition1");
+  EXPECT_EQ(s.getInt("FlyerBestScore"), 42) << "held values read back during the hold";
+  EXPECT_EQ(read(file), before) << "nothing is written while held";
+  s.deleteAll();
+  EXPECT_EQ(read(file), before);
+  s.dropHeldChanges();
+  EXPECT_FALSE(s.holdingChanges());
+  EXPECT_EQ(s.getInt("GermanLanguage"), 1);
+  EXPECT_EQ(s.getInt("PlayerPosition1"), 3);
+  EXPECT_FALSE(s.hasKey("FlyerBestScore"));
+  EXPECT_EQ(read(file), before) << "dropping writes nothing either";
+  s.setInt("MusicDeactive", 1);  // after the hold, changes are written again
+  engine::FileSettingsStore again(file);
+  EXPECT_EQ(again.getInt("MusicDeactive"), 1);
+  EXPECT_EQ(again.getInt("GermanLanguage"), 1);
+  EXPECT_FALSE(again.hasKey("FlyerBestScore"));
+}
+
 TEST_F(SettingsStoreTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
   write("GermanLanguage = = 1\n[[[");
   engine::log::Capture logs;

@@ -112,6 +112,24 @@ TEST_F(RenderComponents, OrthographicMinimumWidthShowsMoreHeightInNarrowWindows)
   EXPECT_FLOAT_EQ(cam.orthographicHalfHeight(0.75f), 5.0f);
 }
 
+TEST_F(RenderComponents, PerspectiveKeepsTheWidthOfItsAspectInNarrowWindows) {
+  auto& cam = object("Eye").add<engine::Camera>();
+  cam.fieldOfView = 30.0f;
+  cam.widthOfAspect = 16.0f / 9.0f;
+  cam.transform().setPosition({0, 0, -10});
+  // The point at the right edge of a 16:9 window at depth 10.
+  const float edge = 10.0f * std::tan(glm::radians(15.0f)) * 16.0f / 9.0f;
+  for (engine::Vec2 window : {engine::Vec2{1280, 720}, engine::Vec2{1280, 800}, engine::Vec2{1024, 768}}) {
+    SCOPED_TRACE(window.x / window.y);
+    EXPECT_NEAR(cam.worldToScreenPoint({edge, 0, 0}, window).x, window.x, 0.05f);
+    EXPECT_NEAR(cam.worldToScreenPoint({-edge, 0, 0}, window).x, 0.0f, 0.05f);
+  }
+  // Wider windows keep the vertical field of view, and so does a camera without the rule.
+  EXPECT_FLOAT_EQ(cam.verticalFieldOfView(21.0f / 9.0f), 30.0f);
+  cam.widthOfAspect = 0.0f;
+  EXPECT_FLOAT_EQ(cam.verticalFieldOfView(0.75f), 30.0f);
+}
+
 TEST_F(RenderComponents, LightFalloffAndSpotCone) {
   auto& sun = object("Sun").add<engine::Light>(engine::Light::Type::Directional, Vec3(1), 2.0f);
   sun.transform().setEulerAngles({90, 0, 0});  // forward turns down

@@ -96,6 +96,17 @@ TEST_F(MainMenuTest, PanelsOffOpenTheMenuAtOnceWithItsMusic) {
   EXPECT_TRUE(cue(kGameMenuMusic).isPlaying());
 }
 
+TEST_F(MainMenuTest, TheLogoShowsNoPageDuringAnAssignmentWhenThePagesAreClosed) {
+  rt().store().setInt("InfoDeactive", 1);
+  loadMenu();
+  frames(2);
+  CommonValues::bPopUpActive = true;  // a controller was plugged in: its assignment is open
+  menu().ClickTorvaLogoButton();
+  frames(60 * 3);
+  EXPECT_TRUE(pagesShown().empty());
+  EXPECT_EQ(menu().iPopUpCounter, -1);
+}
+
 TEST_F(MainMenuTest, FirstStartRunsThePagesThenTheAssignment) {
   loadMenu();
   frames(1);

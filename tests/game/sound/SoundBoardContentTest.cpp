@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "content/look/Palette.h"
 #include "content/look/Sounds.h"
+#include "content/look/TankSounds.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundSource.h"
 #include "game/sound/AudioManager.h"
@@ -154,16 +156,28 @@ TEST_F(SoundBoardContentTest, EffectsAreShortAndAudible) {
 // length rule must give exactly what it renders (a mismatch is logged as an error).
 TEST(SoundBoardRecipes, EveryClipKnowsItsLengthBeforeItIsRendered) {
   namespace detail = content::look::detail;
+  namespace look = content::look;
   engine::log::Capture log;
-  for (int k = 0; k <= content::look::kCueCount; ++k) {
-    const bool isCatch = k == content::look::kCueCount;
+  std::vector<engine::ClipRef> clips;
+  for (int k = 0; k < look::kCueCount; ++k) {
     const Cue cue = static_cast<Cue>(k);
     bool music = false;
     for (const Music& m : kMusic) music = music || m.cue == cue;
-    const engine::ClipRef c = isCatch ? detail::renderCatch() : music ? detail::renderMusic(cue) : detail::renderEffect(cue);
+    clips.push_back(music ? detail::renderMusic(cue) : detail::renderEffect(cue));
+    ASSERT_TRUE(clips.back());
+    EXPECT_EQ(clips.back()->name, kCueNames[k]);
+  }
+  clips.push_back(detail::renderCatch());
+  clips.push_back(detail::renderFootsteps());
+  for (auto s : {look::FlyerSound::Flap, look::FlyerSound::DeathImpact, look::FlyerSound::Impact, look::FlyerSound::Score})
+    clips.push_back(detail::renderFlyerSound(s));
+  // The tank arena's clips are made once per run: nothing in this program has heard them.
+  for (auto make : {&look::tankEngineIdleClip, &look::tankEngineDrivingClip, &look::tankChargingClip,
+                    &look::tankFiringClip, &look::shellExplosionClip, &look::tankExplosionClip})
+    clips.push_back(make());
+  for (const engine::ClipRef& c : clips) {
     ASSERT_TRUE(c);
     SCOPED_TRACE(c->name);
-    EXPECT_EQ(c->name, isCatch ? "catchSE" : kCueNames[k]);
     EXPECT_FALSE(c->samples.ready());
     const std::size_t promised = c->frames();
     EXPECT_GT(promised, 0u);
