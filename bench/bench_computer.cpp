@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "game/arenas/ball/BallManager.h"
 #include "game/arenas/ball/ComputerPlayer.h"
+#include "game/arenas/bomber/ComputerPlayer.h"
 #include "game/arenas/tank/ComputerPlayer.h"
 #include "game/arenas/flyer/ComputerPlayer.h"
 #include "game/state/CommonValues.h"
@@ -38,6 +39,29 @@ void BM_BallComputerEightSeatsOneFrame(benchmark::State& state) {
   state.SetLabel("per frame, eight seats");
 }
 BENCHMARK(BM_BallComputerEightSeatsOneFrame)->Unit(benchmark::kMicrosecond);
+
+// The bomber's computer plans on timers, so its cost is taken over running frames: the
+// engine's frame runs untimed (with the computer's object off), then the computer alone.
+void BM_BomberComputerEightSeatsOneFrame(benchmark::State& state) {
+  auto rt = freshRun();
+  benchkit::loadArena(*rt, 2, 2, [] {
+    for (int s = 1; s <= 8; ++s)
+      CommonValues::sControllerInputArray[static_cast<size_t>(s - 1)] = game::state::controllerRow(9);
+  });
+  benchkit::untilPlay(*rt);
+  rt->advance(5.0);  // the first bombs are down
+  engine::SceneObject& object = *rt->find("ComputerPlayers");
+  auto* computer = object.get<game::bomber::ComputerPlayer>();
+  object.setActive(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    rt->frame(kFrame);
+    state.ResumeTiming();
+    computer->onFrame();
+  }
+  state.SetLabel("per frame, eight seats, over 30 s of play");
+}
+BENCHMARK(BM_BomberComputerEightSeatsOneFrame)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
 void BM_TankComputerEightSeatsOneFrame(benchmark::State& state) {
   auto rt = freshRun();

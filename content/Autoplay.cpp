@@ -36,7 +36,7 @@ Autoplay& Autoplay::install(engine::Runtime& rt, int parties, std::uint64_t seed
   return rt.addService(std::make_unique<Autoplay>(parties, seed));
 }
 
-bool Autoplay::playable(int minigame) { return minigame == 1 || minigame == 3 || minigame == 4; }
+bool Autoplay::playable(int minigame) { return minigame >= 1 && minigame <= 4; }
 
 void Autoplay::tapSeat(engine::Runtime& rt, int seat) {
   rt.input().commands(seat).button0 = true;

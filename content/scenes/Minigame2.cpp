@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/arenas/bomber/BlockGenerator.h"
+#include "game/arenas/bomber/ComputerPlayer.h"
 #include "game/arenas/bomber/DetailGenerator.h"
 #include "game/arenas/bomber/GameManager2.h"
 #include "game/arenas/bomber/GroundController.h"
@@ -187,6 +188,9 @@ void buildMinigame2(engine::Runtime& rt) {
   }
   for (int t = 1; t <= 4; ++t)
     pm.oPlayerMaterialArray.push_back(bomber::glowing(look::seatColour(t), 0.12f, "Team" + std::to_string(t)));
+
+  // The computer's bombers: every seat of the party without a controller.
+  rt.createObject("ComputerPlayers").add<game::bomber::ComputerPlayer>();
 }
 
 }  // namespace content::build

@@ -93,7 +93,8 @@ TEST_P(ComputerPlayersTest, SkillTwoBeatsSkillZeroInMostRounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, ComputerPlayersTest,
-                         ::testing::Values(Arena{"5_Minigame1", 0}, Arena{"5_Minigame3", 0}, Arena{"5_Minigame3", 3}, Arena{"5_Minigame4", 0}),
+                         ::testing::Values(Arena{"5_Minigame1", 0}, Arena{"5_Minigame2", 0}, Arena{"5_Minigame3", 0},
+                                           Arena{"5_Minigame3", 3}, Arena{"5_Minigame4", 0}),
                          [](const auto& info) {
                            const std::string name = std::string(info.param.scene).substr(2);
                            return info.param.stage == 0 ? name : name + "Stage" + std::to_string(info.param.stage);

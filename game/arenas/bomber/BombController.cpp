@@ -17,6 +17,7 @@ void BombController::onFirstFrame() {
     oAudioManagerObj = &oAudioManagerComp->object();
     oAudioManagerComp->playSetBomb();
   }
+  fExplodeTime = time().time + timeLimit;
   callAfter(timeLimit, [this] { Explosion(); });
 }
 

@@ -40,6 +40,8 @@ class BombController : public engine::Component {
   float timeLimit = 3.0f;
   engine::Ref<engine::SceneObject> oAudioManagerObj;
   engine::Ref<game::sound::AudioManager> oAudioManagerComp;
+  /// game time (s) it explodes at, from its first frame on; negative before
+  double fExplodeTime = -1.0;
   /// the blocks at the moment of the explosion
   std::vector<engine::Ref<engine::SceneObject>> blocks;
 
@@ -47,6 +49,10 @@ class BombController : public engine::Component {
   void onTriggerExit(engine::Collider& other) override;
 
   void SetMagnitude(int mag) { magnitude = mag; }
+  /// Seconds until it explodes at game time `now` (its whole fuse before its first frame).
+  float fuseLeft(double now) const {
+    return fExplodeTime < 0.0 ? timeLimit : static_cast<float>(fExplodeTime - now);
+  }
   /// The detonation: sound, centre flame, the four arms, the bomb removed.
   void Explosion();
   /// One arm of the blast along `dir` (a unit step on the grid).
