@@ -60,6 +60,7 @@ void Autoplay::beginFrame(engine::Runtime& rt) {
     left_ = scene_;
     enteredAt_ = now;
     nextAt_ = now + 2 * kPace;
+    wheelWaited_ = false;
     step_ = 0;
   }
   if (now < nextAt_ || CommonValues::bPopUpActive) return;
@@ -100,7 +101,14 @@ void Autoplay::act(engine::Runtime& rt) {
     const bool stopped = ok && ok->interactable;
     if (stopped && playable(CommonValues::iGameIndex)) {
       click(rt, "OkButton");
+    } else if (!wheelWaited_) {
+      // The wheel steps on a fixed clock: a press at a fixed moment would always pick the
+      // same minigame. Each press waits a drawn number of frames, up to one turn of the
+      // wheel (4 × 0.15 s).
+      wheelWaited_ = true;
+      nextAt_ += rt.random().range(0, 36) / 60.0;
     } else {
+      wheelWaited_ = false;
       tapSeat(rt, 1 + step_ % game::state::kSeatCount);
       if (stopped) nextAt_ += kPace * (step_ % 7);  // spin a while before the next stop
     }

@@ -44,6 +44,7 @@ class Autoplay : public engine::Service {
   double enteredAt_ = 0.0;  ///< game time the current scene was first seen
   double nextAt_ = 0.0;     ///< game time of the next action
   int step_ = 0;            ///< actions taken in the current scene
+  bool wheelWaited_ = false;  ///< the wheel's next press has had its drawn wait
   std::vector<int> released_;  ///< seats whose button goes up this frame
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "content/Autoplay.h"
@@ -79,6 +80,7 @@ TEST_F(ComputerSoakTest, ThreeUnattendedPartiesEndAtTheVictoryStage) {
   std::array<int, 8> before{}, modeBefore{};
   int rounds = 0, victories = 0, knockOuts = 0;
   bool inInit = false;
+  std::set<std::string> arenas;  // every minigame scene the parties played
   std::string last = rt().sceneName();
   for (long f = 0; f < 60L * 60 * 60 * 3 && !rt().quitRequested(); ++f) {
     rt().frame(1.0 / 60.0);
@@ -91,6 +93,7 @@ TEST_F(ComputerSoakTest, ThreeUnattendedPartiesEndAtTheVictoryStage) {
     // A minigame starts (also a K.O. match reloading the same scene): scores as they were.
     const bool init = minigame && CommonValues::getGameState() == game::state::State::INIT;
     if (init && !inInit) {
+      arenas.insert(rt().sceneName());
       for (int s = 1; s <= 8; ++s) before[static_cast<size_t>(s - 1)] = CommonValues::player(s)->score;
       if (CommonValues::sCanvasSuddenDeathText == "K.O. MATCH") {
         ++knockOuts;
@@ -106,6 +109,7 @@ TEST_F(ComputerSoakTest, ThreeUnattendedPartiesEndAtTheVictoryStage) {
   EXPECT_EQ(autoplay.partiesDone(), 3);
   EXPECT_EQ(victories, 3);
   EXPECT_GE(rounds, 10) << "the last party's rounds (each party starts at 0)";
+  EXPECT_EQ(arenas, (std::set<std::string>{"5_Minigame1", "5_Minigame2", "5_Minigame3", "5_Minigame4"}));
   EXPECT_EQ(log.count(engine::log::Level::Warning), 0) << log.text();
   EXPECT_EQ(log.count(engine::log::Level::Error), 0) << log.text();
   RecordProperty("rounds", rounds);
