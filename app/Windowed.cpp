@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "app/Headless.h"
@@ -109,6 +110,9 @@ int runWindowed(const Options& o) {
   engine::RenderService& render = rt.addService(std::move(renderer));
   render.setViewport(window->drawableSize(), window->size());
   render.setStatsVisible(o.stats);
+  // A developer's look at where the frame goes: TORVA_PASS_TIMES=1 with --stats adds the
+  // mean time of each pass to the end-of-run line (and slows every pass down by a wait).
+  render.setPassTiming(o.stats && std::getenv("TORVA_PASS_TIMES") != nullptr);
   // Rigid bodies move at the 50 Hz physics steps; they are drawn interpolated.
   render.setPhysicsFilter([](const engine::SceneObject& obj) { return obj.get<engine::RigidBody>() != nullptr; });
 
@@ -131,7 +135,9 @@ int runWindowed(const Options& o) {
   const float scale = pinnedScale(rt.store());
   render.setResolutionScale(screenshot && scale == 0.0f ? 1.0f : scale);
   const auto printStats = [&] {
-    if (o.stats) std::fprintf(stderr, "%s\n", render.summary().c_str());
+    if (!o.stats) return;
+    std::fprintf(stderr, "%s\n", render.summary().c_str());
+    if (const std::string passes = render.passSummary(); !passes.empty()) std::fprintf(stderr, "%s\n", passes.c_str());
   };
 
   if (screenshot) {

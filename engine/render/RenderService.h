@@ -35,6 +35,7 @@ struct FrameStore;
 class FrameTimes;
 struct Image;
 class Interpolator;
+class PassTimes;
 class ResolutionBudget;
 struct Renderer;
 }  // namespace detail
@@ -82,6 +83,11 @@ class RenderService : public Service {
   /// The run so far in one line: "stats: frames N p50 X ms p99 Y ms max Z ms scale S".
   std::string summary() const;
 
+  /// Times each pass of every frame from now on, waiting for the driver after each one
+  /// (slower frames, for finding where the time goes); passSummary() then reports the mean
+  /// per pass in one line ("passes: NAME X …  ms per frame"), empty while off.
+  void setPassTiming(bool on);
+  std::string passSummary() const;
   /// Large objects drawn in light cells (detail/LightCells.cpp), on by default; off only
   /// for the renderer's own tests, which compare the two.
   void setLightCells(bool on);
@@ -117,6 +123,7 @@ class RenderService : public Service {
   bool frameOpen_ = false;   ///< started and not yet booked
   double drawEnd_ = 0.0;     ///< wall seconds at the end of the last draw
   std::unique_ptr<detail::Interpolator> interpolator_;
+  std::unique_ptr<detail::PassTimes> passTimes_;
 };
 
 }  // namespace engine
