@@ -64,6 +64,7 @@ bool Renderer::init(std::string& error) {
     return false;
   }
   if (!depth.build("depth", depthVertex, depthFragment, error) || !sky.build("sky", skyVertex, skyFragment, error) ||
+      !present.build("present", presentVertex, presentFragment, error) ||
       !particle.build("particle", particleVertex, particleFragment, error) ||
       !ui.build("ui", uiVertex, uiColour.c_str(), error) || !uiCoverage.build("ui", uiVertex, uiGlyphs.c_str(), error) ||
       !uiOutline.build("ui outline", uiOutlineVertex, uiOutlineFragment, error))

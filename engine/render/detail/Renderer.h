@@ -82,7 +82,7 @@ struct LitProgram {
 };
 
 struct Renderer {
-  Program depth, sky, particle, ui, uiCoverage, uiOutline;
+  Program depth, sky, present, particle, ui, uiCoverage, uiOutline;
   /// Lit shader variants by feature bits, compiled on first use.
   std::array<LitProgram, 32> lit;
   GLuint emptyVao = 0;
