@@ -32,7 +32,7 @@ namespace {
 volatile std::sig_atomic_t gStopRequested = 0;
 extern "C" void requestStop(int) { gStopRequested = 1; }
 
-/// Settings key: the 3D scene's resolution scale in percent, 50 … 100; 0 or absent: adaptive.
+/// Settings key: the 3D scene's resolution scale in percent, 40 … 100; 0 or absent: adaptive.
 constexpr const char* kRenderScaleKey = "RenderScale";
 
 double wallSeconds() {
@@ -46,13 +46,13 @@ int fail(const std::string& message) {
 }
 
 /// The resolution scale the settings pin, as a fraction (0: adaptive). The key holds
-/// percent; a value outside 50 … 100 is taken to the nearest end of that range, with a warning.
+/// percent; a value outside 40 … 100 is taken to the nearest end of that range, with a warning.
 float pinnedScale(const engine::SettingsStore& store) {
   const int percent = store.getInt(kRenderScaleKey);
   if (percent == 0) return 0.0f;
-  const int used = std::clamp(percent, 50, 100);
+  const int used = std::clamp(percent, 40, 100);
   if (used != percent)
-    std::fprintf(stderr, "torva: setting %s = %d is outside 50 … 100 (0: adaptive); using %d\n", kRenderScaleKey,
+    std::fprintf(stderr, "torva: setting %s = %d is outside 40 … 100 (0: adaptive); using %d\n", kRenderScaleKey,
                  percent, used);
   return static_cast<float>(used) / 100.0f;
 }

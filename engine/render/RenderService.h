@@ -54,7 +54,7 @@ class RenderService : public Service {
   bool statsVisible() const { return statsVisible_; }
 
   /// Pins the resolution scale of the 3D scene (a fraction of the drawable's width and
-  /// height, 0.5 … 1 in steps of 0.05); 0 (the default) lets the renderer choose it to hold
+  /// height, 0.4 … 1 in steps of 0.05); 0 (the default) lets the renderer choose it to hold
   /// 60 fps (detail/FrameBudget.h). The user interface is always drawn at full resolution.
   void setResolutionScale(float scale);
   /// The scale the next frame's scene is drawn at.

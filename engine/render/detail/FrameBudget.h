@@ -76,7 +76,7 @@ class PassTimes {
 
 class ResolutionBudget {
  public:
-  static constexpr float kMin = 0.5f;
+  static constexpr float kMin = 0.4f;
   static constexpr float kStep = 0.05f;
   static constexpr double kTargetMs = 14.0;
   static constexpr double kRefreshMs = 1000.0 / 60.0;

@@ -135,7 +135,7 @@ TEST(ResolutionBudget, PinnedScaleStaysWhateverTheFrames) {
   struct Case {
     float pin, expected;
   };
-  const Case cases[] = {{1.0f, 1.0f}, {0.75f, 0.75f}, {0.72f, 0.7f}, {0.2f, 0.5f}, {3.0f, 1.0f}};
+  const Case cases[] = {{1.0f, 1.0f}, {0.75f, 0.75f}, {0.72f, 0.7f}, {0.42f, 0.4f}, {0.2f, 0.4f}, {3.0f, 1.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pin);
     ResolutionBudget b;
