@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "app/Headless.h"
@@ -31,7 +32,7 @@ namespace {
 volatile std::sig_atomic_t gStopRequested = 0;
 extern "C" void requestStop(int) { gStopRequested = 1; }
 
-/// Settings key: the 3D scene's resolution scale in percent, 50 … 100; 0 or absent: adaptive.
+/// Settings key: the 3D scene's resolution scale in percent, 40 … 100; 0 or absent: adaptive.
 constexpr const char* kRenderScaleKey = "RenderScale";
 
 double wallSeconds() {
@@ -45,13 +46,13 @@ int fail(const std::string& message) {
 }
 
 /// The resolution scale the settings pin, as a fraction (0: adaptive). The key holds
-/// percent; a value outside 50 … 100 is taken to the nearest end of that range, with a warning.
+/// percent; a value outside 40 … 100 is taken to the nearest end of that range, with a warning.
 float pinnedScale(const engine::SettingsStore& store) {
   const int percent = store.getInt(kRenderScaleKey);
   if (percent == 0) return 0.0f;
-  const int used = std::clamp(percent, 50, 100);
+  const int used = std::clamp(percent, 40, 100);
   if (used != percent)
-    std::fprintf(stderr, "torva: setting %s = %d is outside 50 … 100 (0: adaptive); using %d\n", kRenderScaleKey,
+    std::fprintf(stderr, "torva: setting %s = %d is outside 40 … 100 (0: adaptive); using %d\n", kRenderScaleKey,
                  percent, used);
   return static_cast<float>(used) / 100.0f;
 }
@@ -109,6 +110,9 @@ int runWindowed(const Options& o) {
   engine::RenderService& render = rt.addService(std::move(renderer));
   render.setViewport(window->drawableSize(), window->size());
   render.setStatsVisible(o.stats);
+  // A developer's look at where the frame goes: TORVA_PASS_TIMES=1 with --stats adds the
+  // mean time of each pass to the end-of-run line (and slows every pass down by a wait).
+  render.setPassTiming(o.stats && std::getenv("TORVA_PASS_TIMES") != nullptr);
   // Rigid bodies move at the 50 Hz physics steps; they are drawn interpolated.
   render.setPhysicsFilter([](const engine::SceneObject& obj) { return obj.get<engine::RigidBody>() != nullptr; });
 
@@ -131,7 +135,9 @@ int runWindowed(const Options& o) {
   const float scale = pinnedScale(rt.store());
   render.setResolutionScale(screenshot && scale == 0.0f ? 1.0f : scale);
   const auto printStats = [&] {
-    if (o.stats) std::fprintf(stderr, "%s\n", render.summary().c_str());
+    if (!o.stats) return;
+    std::fprintf(stderr, "%s\n", render.summary().c_str());
+    if (const std::string passes = render.passSummary(); !passes.empty()) std::fprintf(stderr, "%s\n", passes.c_str());
   };
 
   if (screenshot) {

@@ -95,6 +95,9 @@ struct Run {
     render = &rt->addService(std::move(r));
     render->setViewport({kWidth, kHeight}, {kWidth, kHeight});
     render->setPhysicsFilter([](const engine::SceneObject& obj) { return obj.get<engine::RigidBody>() != nullptr; });
+    // TORVA_PASS_TIMES=1: each benchmark's label tells where its frames went, pass by pass
+    // (the waits after each pass slow the frames themselves).
+    render->setPassTiming(std::getenv("TORVA_PASS_TIMES") != nullptr);
   }
   static engine::RuntimeOptions game() {
     engine::RuntimeOptions o;
@@ -138,6 +141,7 @@ void report(benchmark::State& state, const std::vector<double>& ms, const Run& r
     state.counters["p50_x_floor"] = p50 / gFloorP50;
     state.counters["p99_x_floor"] = p99 / gFloorP50;
   }
+  if (const std::string passes = run.render->passSummary(); !passes.empty()) state.SetLabel(passes);
   state.counters["draws"] = run.render->stats().drawCalls;
   state.counters["scale"] = run.render->stats().scale;
 }
@@ -176,27 +180,35 @@ void BM_Floor(benchmark::State& state) {
   report(state, ms, run);
 }
 
-// The ball arena in PLAY with eight seats, three balls crossing it and the sticks sweeping.
-void BM_BallArena(benchmark::State& state) {
+// Arena k (1 ball, 2 bomber, 3 tank, 4 flyer) in PLAY with eight seats and the sticks
+// sweeping; in the ball arena three balls cross it.
+void arena(benchmark::State& state, int k) {
   Run run(Run::game());
   if (!ready(state, run)) return;
   engine::Runtime& rt = *run.rt;
   content::install(rt);
-  benchkit::loadArena(rt, 1, 2);
+  benchkit::loadArena(rt, k, 2);
   benchkit::untilPlay(rt);
-  benchkit::crossBalls(rt);
+  benchkit::crossBalls(rt);  // nothing outside the ball arena
   for (int i = 0; i < 20; ++i) run.frame();
   std::vector<double> ms;
   for (auto _ : state) {
     const double t = rt.time().time;
-    for (int s = 1; s <= 8; ++s)
+    for (int s = 1; s <= 8; ++s) {
       rt.input().scripted()->setAxis(s, engine::InputControl::Horizontal, static_cast<float>(std::sin(t * (0.5 + 0.1 * s))));
+      rt.input().scripted()->setAxis(s, engine::InputControl::Vertical, static_cast<float>(std::cos(t * (0.3 + 0.1 * s))));
+    }
     const double f = run.frame();
     ms.push_back(f);
     state.SetIterationTime(f / 1000.0);
   }
   report(state, ms, run);
 }
+
+void BM_BallArena(benchmark::State& state) { arena(state, 1); }
+void BM_BomberArena(benchmark::State& state) { arena(state, 2); }
+void BM_TankArena(benchmark::State& state) { arena(state, 3); }
+void BM_FlyerArena(benchmark::State& state) { arena(state, 4); }
 
 // A scene of the party's end, entered with eight seats; timed after `warmUp` frames.
 void scoreScene(benchmark::State& state, const char* scene, int warmUp) {
@@ -218,6 +230,9 @@ constexpr int kFrames = 300;  // 5 s of 60 fps frames per measurement
 // Argument: the resolution scale in percent, 0 adaptive (see ready).
 BENCHMARK(BM_Floor)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BallArena)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BomberArena)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TankArena)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlyerArena)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScoreOverview)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VictoryStage)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -30,7 +30,8 @@ RenderService::RenderService()
       store_(std::make_unique<detail::FrameStore>()),
       times_(std::make_unique<detail::FrameTimes>()),
       budget_(std::make_unique<detail::ResolutionBudget>()),
-      interpolator_(std::make_unique<detail::Interpolator>()) {}
+      interpolator_(std::make_unique<detail::Interpolator>()),
+      passTimes_(std::make_unique<detail::PassTimes>()) {}
 RenderService::~RenderService() = default;
 
 std::unique_ptr<RenderService> RenderService::create(std::string& error) {
@@ -112,24 +113,47 @@ void RenderService::draw(Runtime& rt) {
   detail::Renderer& r = *r_;
   r.beginFrame();
   if (!frameOpen_) frameStarts();
+  detail::PassTimes& times = *passTimes_;
+  using P = detail::PassTimes;
+  // With pass timing on, each pass waits for the driver so that it is charged its own work.
+  const auto lap = [&times](P::Pass p) {
+    if (!times.on) return;
+    glFinish();
+    times.lap(p, wallSeconds() * 1000.0);
+  };
+  if (times.on) {
+    glFinish();
+    times.start(wallSeconds() * 1000.0);
+  }
   detail::Frame f(rt, r, *store_, Camera::active(rt), budget_->scale());
   if (f.camera) {
     f.lights = detail::packLights(rt);
     detail::gatherObjects(f, *interpolator_);
     detail::buildBatches(f);
+    lap(P::Setup);
 
     detail::shadowPass(f);
+    lap(P::Shadow);
     detail::clearPass(f);
+    lap(P::Clear);
     detail::opaquePass(f);
+    lap(P::Opaque);
     detail::skyPass(f);
+    lap(P::Sky);
     detail::transparentPass(f);
+    lap(P::Transparent);
     detail::particlePass(f);
+    lap(P::Particles);
     detail::drawWorldCanvases(rt, r, f.viewProj, f.screen());
+    lap(P::WorldUi);
     detail::presentPass(f);
+    lap(P::Present);
   } else {
     detail::clearPass(f);
+    lap(P::Clear);
   }
   detail::drawScreenCanvases(rt, r);
+  lap(P::ScreenUi);
 
   stats_.drawCalls = r.drawCalls;
   stats_.scale = f.scale;
@@ -140,11 +164,17 @@ void RenderService::draw(Runtime& rt) {
                   stats_.frameMs, stats_.p50Ms, stats_.p99Ms, static_cast<double>(f.scale), stats_.drawCalls, stats_.fps);
     detail::drawOverlay(r, line);
   }
+  lap(P::Overlay);
+  if (times.on) times.endFrame();
   glBindVertexArray(0);
   glFlush();
   r.font->compact();
   drawEnd_ = wallSeconds();
 }
+
+void RenderService::setPassTiming(bool on) { passTimes_->on = on; }
+
+std::string RenderService::passSummary() const { return passTimes_->summary(); }
 
 detail::Image RenderService::readPixels() const {
   detail::Image img;

@@ -35,6 +35,7 @@ struct FrameStore;
 class FrameTimes;
 struct Image;
 class Interpolator;
+class PassTimes;
 class ResolutionBudget;
 struct Renderer;
 }  // namespace detail
@@ -53,7 +54,7 @@ class RenderService : public Service {
   bool statsVisible() const { return statsVisible_; }
 
   /// Pins the resolution scale of the 3D scene (a fraction of the drawable's width and
-  /// height, 0.5 … 1 in steps of 0.05); 0 (the default) lets the renderer choose it to hold
+  /// height, 0.4 … 1 in steps of 0.05); 0 (the default) lets the renderer choose it to hold
   /// 60 fps (detail/FrameBudget.h). The user interface is always drawn at full resolution.
   void setResolutionScale(float scale);
   /// The scale the next frame's scene is drawn at.
@@ -82,6 +83,11 @@ class RenderService : public Service {
   /// The run so far in one line: "stats: frames N p50 X ms p99 Y ms max Z ms scale S".
   std::string summary() const;
 
+  /// Times each pass of every frame from now on, waiting for the driver after each one
+  /// (slower frames, for finding where the time goes); passSummary() then reports the mean
+  /// per pass in one line ("passes: NAME X …  ms per frame"), empty while off.
+  void setPassTiming(bool on);
+  std::string passSummary() const;
   /// Large objects drawn in light cells (detail/LightCells.cpp), on by default; off only
   /// for the renderer's own tests, which compare the two.
   void setLightCells(bool on);
@@ -117,6 +123,7 @@ class RenderService : public Service {
   bool frameOpen_ = false;   ///< started and not yet booked
   double drawEnd_ = 0.0;     ///< wall seconds at the end of the last draw
   std::unique_ptr<detail::Interpolator> interpolator_;
+  std::unique_ptr<detail::PassTimes> passTimes_;
 };
 
 }  // namespace engine

@@ -82,7 +82,7 @@ TEST_F(ScreenshotRun, StatsLineAtTheEndNamesFramesAndScale) {
   const Case cases[] = {
       {"adaptive: a screenshot stays at 1", true, "", "scale 1\\.00\n$"},
       {"pinned", true, "RenderScale = 60\n", "scale 0\\.60\n$"},
-      {"pinned below the range", true, "RenderScale = 20\n", "using 50\n.*scale 0\\.50\n$"},
+      {"pinned below the range", true, "RenderScale = 20\n", "using 40\n.*scale 0\\.40\n$"},
       {"no --stats, no line", false, "RenderScale = 60\n", "^$"},
   };
   for (const Case& c : cases) {

@@ -125,9 +125,12 @@ struct Frame {
   }
 };
 
-/// The world box that light `n` of the list (a point or spot light) can light at all: a
-/// spot only inside the cylinder along its axis, its range long, as wide as its cone's end.
-void lightBounds(const FrameLights& lights, int n, Vec3& lo, Vec3& hi);
+/// Where light `n` of the list can add light inside the box lo … hi: the part of the box
+/// (grown by a small margin) in reach, in reachLo … reachHi; false when it reaches none of
+/// it. A directional light reaches the whole box, a point light its range; a spot only its
+/// cone within its range, bounded tightly enough that a tilted spot on a large floor
+/// claims about the patch it lights.
+bool lightReach(const FrameLights& lights, int n, Vec3 lo, Vec3 hi, Vec3& reachLo, Vec3& reachHi);
 
 /// The material sub-mesh `s` is drawn with: magenta "Missing" when it has none.
 const Material& materialOf(const MeshRenderer& mr, int s);

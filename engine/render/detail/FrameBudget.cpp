@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace engine::detail {
 
@@ -53,6 +54,28 @@ double FrameTimes::runPercentile(double q) const {
     if (seen >= rank) return std::min(static_cast<double>(b + 1) * kBinMs, runMax_);
   }
   return runMax_;
+}
+
+const char* PassTimes::name(Pass p) {
+  static constexpr const char* kNames[kCount] = {"setup", "shadow", "clear", "opaque", "sky", "transparent",
+                                                 "particles", "world-ui", "present", "screen-ui", "overlay"};
+  return kNames[p];
+}
+
+void PassTimes::lap(Pass p, double nowMs) {
+  ms_[p] += nowMs - last_;
+  last_ = nowMs;
+}
+
+std::string PassTimes::summary() const {
+  if (!on || frames_ == 0) return {};
+  std::string out = "passes:";
+  char item[64];
+  for (int p = 0; p < kCount; ++p) {
+    std::snprintf(item, sizeof item, " %s %.2f", name(static_cast<Pass>(p)), ms_[p] / static_cast<double>(frames_));
+    out += item;
+  }
+  return out + " ms per frame";
 }
 
 namespace {

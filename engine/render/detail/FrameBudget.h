@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace engine::detail {
 
@@ -51,9 +52,31 @@ class FrameTimes {
 /// the target. Under vsync a frame also holds the wait for the display, so only missed
 /// refreshes (frames over 1.25 × 16.7 ms) count as over budget, and a calm stretch probes
 /// one step up. Pinned: the scale stays.
+/// Where a frame's time goes, pass by pass, for finding what to make cheaper. Off by
+/// default; when on, the renderer waits for the driver after each pass (glFinish), so the
+/// frame itself gets slower but each pass is charged its own rasterising.
+class PassTimes {
+ public:
+  enum Pass { Setup, Shadow, Clear, Opaque, Sky, Transparent, Particles, WorldUi, Present, ScreenUi, Overlay, kCount };
+  static const char* name(Pass p);
+  bool on = false;
+  /// Starts a frame's laps at `nowMs` (wall clock).
+  void start(double nowMs) { last_ = nowMs; }
+  /// Charges the time since the last lap to `p`.
+  void lap(Pass p, double nowMs);
+  void endFrame() { ++frames_; }
+  /// "passes: NAME X ms …" (mean ms per frame over the run), empty when off.
+  std::string summary() const;
+
+ private:
+  std::array<double, kCount> ms_{};
+  std::uint64_t frames_ = 0;
+  double last_ = 0.0;
+};
+
 class ResolutionBudget {
  public:
-  static constexpr float kMin = 0.5f;
+  static constexpr float kMin = 0.4f;
   static constexpr float kStep = 0.05f;
   static constexpr double kTargetMs = 14.0;
   static constexpr double kRefreshMs = 1000.0 / 60.0;

@@ -46,9 +46,7 @@ std::pair<std::uint32_t, std::uint32_t> lightsReaching(const FrameLights& lights
       // Generous margins: fragments are interpolated, the box is not.
       if (glm::length(glm::clamp(p, lo, hi) - p) > range * 1.001f + 1e-3f) continue;
       Vec3 reachLo, reachHi;
-      lightBounds(lights, n, reachLo, reachHi);
-      const Vec3 margin(range * 1e-3f + 1e-3f);
-      if (glm::any(glm::greaterThan(reachLo - margin, hi)) || glm::any(glm::lessThan(reachHi + margin, lo))) continue;
+      if (!lightReach(lights, n, lo, hi, reachLo, reachHi)) continue;
     }
     list |= static_cast<std::uint32_t>(n) << (4 * count);
     ++count;
@@ -68,22 +66,65 @@ bool trackCaster(Renderer& r, const MeshRenderer& mr, const Mat4& model) {
 
 }  // namespace
 
-void lightBounds(const FrameLights& lights, int n, Vec3& lo, Vec3& hi) {
+bool lightReach(const FrameLights& lights, int n, Vec3 lo, Vec3 hi, Vec3& reachLo, Vec3& reachHi) {
+  reachLo = lo;
+  reachHi = hi;
+  const float kind = lights.color[n].w;
+  if (kind < 0.5f) return true;  // directional: everywhere
   const Vec3 p(lights.position[n]);
   const float range = lights.position[n].w;
-  if (lights.color[n].w < 1.5f) {
-    lo = p - Vec3(range);
-    hi = p + Vec3(range);
-    return;
-  }
-  // Within the cone, a point at distance d <= range lies at most d along the axis and
-  // d sin(half angle) from it.
-  const Vec3 axis(lights.direction[n]);
+  // Generous margins: fragments are interpolated, the boxes are not.
+  const Vec3 margin(range * 1e-3f + 1e-3f);
+  lo -= margin;
+  hi += margin;
   const float cosHalf = std::clamp(lights.direction[n].w, 0.0f, 1.0f);
-  const float radius = range * std::sqrt(std::max(0.0f, 1.0f - cosHalf * cosHalf));
-  const Vec3 end = p + axis * range;
-  lo = glm::min(p, end) - Vec3(radius);
-  hi = glm::max(p, end) + Vec3(radius);
+  const float sinHalf = std::sqrt(std::max(0.0f, 1.0f - cosHalf * cosHalf));
+  auto clip = [&](Vec3 a, Vec3 b) {
+    reachLo = glm::max(lo, a - margin);
+    reachHi = glm::min(hi, b + margin);
+    return !glm::any(glm::greaterThan(reachLo, reachHi));
+  };
+  if (kind < 1.5f || cosHalf < 0.2f) {
+    // A point light, or a spot so wide that its cone is best bounded by its range.
+    return clip(p - Vec3(range), p + Vec3(range));
+  }
+  // A spot lights only points within `range` of it and within its half angle of its axis:
+  // the point t along the axis (0 … range) lies in a disc across the axis of radius
+  // rho(t) = min(t tan(half), range sin(half)), which spans rho(t) sqrt(1 - axis_i^2) along
+  // world axis i. First the axial stretch t0 … t1 whose discs can meet the box on every
+  // axis (with the larger radius t tan(half)), then the box of those discs.
+  const Vec3 axis(lights.direction[n]);
+  const float tanHalf = sinHalf / cosHalf;
+  float t0 = 0.0f, t1 = range;
+  Vec3 across(0.0f);
+  for (int i = 0; i < 3; ++i) {
+    across[i] = std::sqrt(std::max(0.0f, 1.0f - axis[i] * axis[i]));
+    // p_i + c t >= bound (ge) or p_i + c t <= bound (le), for t in t0 … t1.
+    auto keep = [&](float c, float bound, bool ge) {
+      const float room = bound - p[i];
+      if (std::abs(c) < 1e-6f) {
+        if (ge ? room > 0.0f : room < 0.0f) t1 = -1.0f;  // never
+        return;
+      }
+      const float t = room / c;
+      if ((c > 0.0f) == ge) t0 = std::max(t0, t);
+      else t1 = std::min(t1, t);
+    };
+    keep(axis[i] + tanHalf * across[i], lo[i], true);   // the disc's far side reaches past lo
+    keep(axis[i] - tanHalf * across[i], hi[i], false);  // its near side stays short of hi
+  }
+  if (t0 > t1) return false;
+  // Each side of the box of discs is convex or concave in t with one kink, where rho stops
+  // growing: its extremes lie at t0, t1 or the kink.
+  const float kink = range * cosHalf;
+  Vec3 a(1e30f), b(-1e30f);
+  for (float t : {t0, t1, std::clamp(kink, t0, t1)}) {
+    const Vec3 centre = p + axis * t;
+    const Vec3 extent = across * std::min(t * tanHalf, range * sinHalf);
+    a = glm::min(a, centre - extent);
+    b = glm::max(b, centre + extent);
+  }
+  return clip(a, b);
 }
 
 const Material& materialOf(const MeshRenderer& mr, int s) {

@@ -86,9 +86,10 @@ Box shadowReach(const Box& caster, Vec3 dir, const Box& receiver) {
   return intersect(swept, receiver);
 }
 
-Box lightReach(const FrameLights& lights, int n) {
+// Where light `n` can reach `into` (empty when nowhere).
+Box reachInto(const FrameLights& lights, int n, const Box& into) {
   Box b;
-  lightBounds(lights, n, b.lo, b.hi);
+  if (!lightReach(lights, n, into.lo, into.hi, b.lo, b.hi)) return {};
   return b;
 }
 
@@ -122,7 +123,7 @@ void planCells(Frame& f, Batch& b) {
   bool saves = false;
   for (std::uint32_t k = 0; k < d.lightCount; ++k) {
     const int n = static_cast<int>((d.lights >> (4 * k)) & 15u);
-    reach[k] = f.lights.color[n].w < 0.5f ? whole : screenRect(f, intersect(grown(lightReach(f.lights, n), margin), item));
+    reach[k] = f.lights.color[n].w < 0.5f ? whole : screenRect(f, reachInto(f.lights, n, grown(item, margin)));
     saves = saves || reach[k].x0 > whole.x0 || reach[k].y0 > whole.y0 || reach[k].x1 < whole.x1 || reach[k].y1 < whole.y1;
   }
   const bool receives = f.shadowOn && d.renderer->receiveShadows;

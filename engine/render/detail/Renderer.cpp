@@ -64,6 +64,7 @@ bool Renderer::init(std::string& error) {
     return false;
   }
   if (!depth.build("depth", depthVertex, depthFragment, error) || !sky.build("sky", skyVertex, skyFragment, error) ||
+      !present.build("present", presentVertex, presentFragment, error) ||
       !particle.build("particle", particleVertex, particleFragment, error) ||
       !ui.build("ui", uiVertex, uiColour.c_str(), error) || !uiCoverage.build("ui", uiVertex, uiGlyphs.c_str(), error) ||
       !uiOutline.build("ui outline", uiOutlineVertex, uiOutlineFragment, error))
@@ -123,7 +124,7 @@ bool Renderer::init(std::string& error) {
 bool Renderer::depthTarget(GLuint& tex, GLuint& fbo) {
   glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

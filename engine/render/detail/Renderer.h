@@ -82,7 +82,7 @@ struct LitProgram {
 };
 
 struct Renderer {
-  Program depth, sky, particle, ui, uiCoverage, uiOutline;
+  Program depth, sky, present, particle, ui, uiCoverage, uiOutline;
   /// Lit shader variants by feature bits, compiled on first use.
   std::array<LitProgram, 32> lit;
   GLuint emptyVao = 0;
@@ -151,8 +151,9 @@ struct Renderer {
   ~Renderer();
   bool init(std::string& error);
   /// A shadowSize² depth texture for comparisons and its framebuffer; false when incomplete.
+  /// 16-bit depth: the shadow bias spans many of its steps, and it halves the maps' memory.
   bool depthTarget(GLuint& tex, GLuint& fbo);
-  /// The map of the casters at rest, made on first use (4 MB that most scenes never
+  /// The map of the casters at rest, made on first use (2 MB that most scenes never
   /// need); false when the driver cannot make it.
   bool restTarget();
   /// Counts the frame and its draws from zero; now and then lets go of the GL copies of

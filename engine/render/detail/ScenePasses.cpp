@@ -157,9 +157,14 @@ void presentPass(const Frame& f) {
   s.width = static_cast<int>(f.r.drawable.x);
   s.height = static_cast<int>(f.r.drawable.y);
   apply(s);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, f.framebuffer);
-  glBlitFramebuffer(0, 0, f.width, f.height, 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Renderer& r = f.r;
+  r.present.use();
+  r.present.set("uScene", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, r.sceneColor);
+  glBindVertexArray(r.emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++r.drawCalls;
 }
 
 }  // namespace engine::detail

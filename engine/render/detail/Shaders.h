@@ -169,6 +169,25 @@ uniform vec3 uHorizon;
 void main() { fragColor = vec4(mix(uHorizon, uTop, clamp(vT, 0.0, 1.0)), 1.0); }
 )";
 
+// The scaled scene stretched over the window: one triangle covering the screen, sampling
+// the scene target with its linear filter. The software driver draws this as it draws any
+// textured triangle, several times faster than a filtered framebuffer blit.
+inline const char* presentVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline const char* presentFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uScene;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
 inline const char* particleVertex = R"(#version 330 core
 layout(location = 0) in vec3 aCentre;
 layout(location = 1) in vec2 aCorner;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "engine/render/detail/FrameBudget.h"
 
@@ -40,6 +41,25 @@ TEST(FrameTimes, RecentWindowForgetsOldFramesTheRunKeepsThem) {
   EXPECT_NEAR(t.runPercentile(0.9), 40.0, 0.051);  // 60 of 360 frames were slow
   EXPECT_NEAR(t.runPercentile(0.5), 10.0, 0.051);
   EXPECT_EQ(t.runFrames(), 360u);
+}
+
+TEST(PassTimes, MeanPerFrameOfEachPassAndSilentWhileOff) {
+  using engine::detail::PassTimes;
+  PassTimes t;
+  t.start(0.0);
+  t.lap(PassTimes::Opaque, 4.0);
+  t.endFrame();
+  EXPECT_EQ(t.summary(), "") << "off: no line";
+  t.on = true;
+  // A second frame: 2 ms of set-up, 6 of the opaque pass (10 over the two frames), 1 of the interface.
+  t.start(100.0);
+  t.lap(PassTimes::Setup, 102.0);
+  t.lap(PassTimes::Opaque, 108.0);
+  t.lap(PassTimes::ScreenUi, 109.0);
+  t.endFrame();
+  const std::string line = t.summary();
+  EXPECT_EQ(line.rfind("passes: setup 1.00 shadow 0.00 clear 0.00 opaque 5.00 ", 0), 0u) << line;
+  EXPECT_NE(line.find(" screen-ui 0.50 overlay 0.00 ms per frame"), std::string::npos) << line;
 }
 
 /// Frames whose cost is `fixedMs` plus `pixelMs` at scale 1, growing with the pixel count.
@@ -115,7 +135,7 @@ TEST(ResolutionBudget, PinnedScaleStaysWhateverTheFrames) {
   struct Case {
     float pin, expected;
   };
-  const Case cases[] = {{1.0f, 1.0f}, {0.75f, 0.75f}, {0.72f, 0.7f}, {0.2f, 0.5f}, {3.0f, 1.0f}};
+  const Case cases[] = {{1.0f, 1.0f}, {0.75f, 0.75f}, {0.72f, 0.7f}, {0.42f, 0.4f}, {0.2f, 0.4f}, {3.0f, 1.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pin);
     ResolutionBudget b;

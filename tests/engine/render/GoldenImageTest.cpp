@@ -344,7 +344,7 @@ TEST_F(GoldenImage, CanvasTextsImagesAndFocus) {
   expectMatchesGolden("canvas_texts_images_focus", 2);
 }
 
-// A large floor that a spot and a point light reach only in part, with the sun's shadows
+// A large floor that two spots and a point light reach only in part, with the sun's shadows
 // of two objects on it: drawn in light cells (more draws) it comes out as in one draw.
 TEST_F(GoldenImage, LightCellsLeaveThePictureAsOneDrawWould) {
   loadScene("Cells", [&](engine::Runtime&) {
@@ -353,6 +353,10 @@ TEST_F(GoldenImage, LightCellsLeaveThePictureAsOneDrawWould) {
     auto& spot = place("Spot", {-3, 4, 2}, {80, 0, 0}).add<engine::Light>(engine::Light::Type::Spot, Vec3(1, 0.8f, 0.4f), 2.0f);
     spot.range = 6.0f;
     spot.spotAngle = 40.0f;
+    // Tilted steeply, with a range far beyond the floor: it lights an ellipse of it.
+    auto& tilted = place("Tilted", {1, 5, 3}, {65, -25, 0}).add<engine::Light>(engine::Light::Type::Spot, Vec3(0.4f, 1, 0.5f), 2.2f);
+    tilted.range = 18.0f;
+    tilted.spotAngle = 28.0f;
     auto& lamp = place("Lamp", {3, 1, -2}).add<engine::Light>(engine::Light::Type::Point, Vec3(0.3f, 0.6f, 1), 2.0f);
     lamp.range = 2.5f;
     mesh("Floor", Mesh::plane({30, 30}), {0.6f, 0.6f, 0.6f, 1}, {0, 0, 0});
