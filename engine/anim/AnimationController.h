@@ -74,7 +74,7 @@ class AnimationController : public Component {
   double time_ = 0.0;
   int pending_ = -1;
   double pendingTime_ = 0.0;
-  std::vector<Ref<SceneObject>> targets_;  // the current state's track targets, found once
+  std::vector<TrackCursor> cursors_;  // per track of the current state's clip: its target, found once, and more
 };
 
 /// Sets `trigger` on the animation controller of `obj`; a missing controller is a set-up

@@ -26,12 +26,18 @@ void AnimationService::track(AnimationController& c) {
 
 void AnimationService::animate(Runtime& rt, double dt) {
   std::erase_if(controllers_, [](const Ref<AnimationController>& r) { return !r; });
-  const std::vector<Ref<AnimationController>> batch = controllers_;
+  // A copy, as a hook may create controllers; taken out of batch_ so that a nested call
+  // would simply make its own.
+  std::vector<Ref<AnimationController>> batch;
+  batch.swap(batch_);
+  batch.assign(controllers_.begin(), controllers_.end());
   for (const auto& r : batch) {
     AnimationController* c = r.get();
     if (!c || !c->isActiveAndEnabled()) continue;
     rt.guarded(&c->object(), "animation", [&] { c->advance(dt); });
   }
+  batch.clear();
+  batch_.swap(batch);
 }
 
 }  // namespace engine::anim

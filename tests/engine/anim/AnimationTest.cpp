@@ -174,6 +174,42 @@ TEST_F(AnimationTest, TracksInterpolateStepAndLoopOnTheObjectAndItsChildren) {
   EXPECT_EQ(c.normalizedTime(), 1.0) << "a state without a clip is over at once";
 }
 
+// A controller's clip keeps per-track cursors (the last key, the last rotation made); what it
+// sets must be exactly what a fresh sample sets, for times in any order, and a rotation that
+// something else changed in between is set again.
+TEST_F(AnimationTest, CursorsSetExactlyWhatAFreshSampleSets) {
+  Track steps;
+  steps.property = TrackProperty::Position;
+  // Two keys at 1 s: the value jumps there.
+  for (auto [t, x] : {std::pair{0.0f, 0.0f}, {0.4f, 3.0f}, {1.0f, 5.0f}, {1.0f, -5.0f}, {1.7f, 2.0f}, {3.0f, 9.0f}})
+    steps.keys.push_back({t, engine::Vec4(x, x * 0.5f, -x, 0.0f)});
+  const float times[] = {-1.0f, 0.0f, 0.1f, 0.39f, 0.4f, 0.99f, 1.0f, 1.01f, 2.5f, 0.2f, 1.0f, 3.0f, 4.0f, 1.69f, 0.0f, 2.9f};
+  size_t key = 0;
+  for (float t : times) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(steps.sample(t, key), steps.sample(t));
+  }
+
+  loadScene("s", [](engine::Runtime& rt) {
+    rt.createObject("A");
+    rt.createObject("B");
+  });
+  engine::SceneObject& a = *rt().find("A");
+  engine::SceneObject& b = *rt().find("B");
+  AnimationClip clip("Swing", 3, false);
+  clip.rotation("", {{0, {0, 0, 0}}, {1, {40, 10, 0}}, {1, {40, 10, 0}}, {2, {-30, 200, 5}}, {3, {-30, 200, 5}}})
+      .track(steps);
+  std::vector<TrackCursor> cursors;
+  for (float t : times) {
+    SCOPED_TRACE(t);
+    a.transform().setLocalRotation(engine::fromEuler({0, 90, 0}));  // moved by someone else
+    clip.apply(a, t, cursors);
+    clip.apply(b, t);
+    EXPECT_EQ(a.transform().localRotation(), b.transform().localRotation());
+    EXPECT_EQ(a.transform().localPosition(), b.transform().localPosition());
+  }
+}
+
 TEST_F(AnimationTest, UnknownNamesAndMissingTargetsWarnOnceAndDoNothing) {
   auto g = std::make_shared<AnimationGraph>();
   g->trigger("Go");
