@@ -66,6 +66,11 @@ class AnimationClip {
   std::string name;
   float duration;  ///< seconds; 0 for a pose
   bool loop;
+  /// The clip's tracks only change how things look (the parts they move carry no collider
+  /// and nothing the game reads, no flag or colour a rule depends on): while no service
+  /// draws, a controller does not apply it. Its state time, transitions and behaviours run
+  /// as always, and once something draws, the next advance sets the pose of that moment.
+  bool drawnOnly = false;
   std::vector<Track> tracks;
 
   // Builders; each adds one track and returns the clip for chaining.

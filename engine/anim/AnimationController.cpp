@@ -147,7 +147,7 @@ bool AnimationController::conditionsHold(const Transition& t) const {
 
 void AnimationController::applyPose() {
   const State& s = graph_->states()[static_cast<size_t>(current_)];
-  if (!s.clip) return;
+  if (!s.clip || (s.clip->drawnOnly && !drawn_)) return;
   const double d = s.clip->duration;
   double t = time_;
   if (d <= 0.0) t = 0.0;
@@ -156,8 +156,11 @@ void AnimationController::applyPose() {
   s.clip->apply(object(), static_cast<float>(t), cursors_);
 }
 
-void AnimationController::advance(double dt) {
+void AnimationController::advance(double dt) { advance(dt, runtime().drawsScene()); }
+
+void AnimationController::advance(double dt, bool drawn) {
   if (!graph_ || graph_->states().empty()) return;
+  drawn_ = drawn;
   const GraphPtr keep = graph_;  // a hook may replace the graph; finish this advance on the old one safely
 
   // 1. A requested state (or the entry state).

@@ -31,10 +31,11 @@ void AnimationService::animate(Runtime& rt, double dt) {
   std::vector<Ref<AnimationController>> batch;
   batch.swap(batch_);
   batch.assign(controllers_.begin(), controllers_.end());
+  const bool drawn = rt.drawsScene();
   for (const auto& r : batch) {
     AnimationController* c = r.get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    rt.guarded(&c->object(), "animation", [&] { c->advance(dt); });
+    rt.guarded(&c->object(), "animation", [&] { c->advance(dt, drawn); });
   }
   batch.clear();
   batch_.swap(batch);

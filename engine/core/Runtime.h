@@ -81,6 +81,12 @@ class Runtime {
     services_.push_back(std::move(service));
     return ref;
   }
+  /// Whether a service draws the scene (false headless).
+  bool drawsScene() const {
+    for (const auto& s : services_)
+      if (s->drawsScene()) return true;
+    return false;
+  }
   template <class T>
   T* service() const {
     for (const auto& s : services_)

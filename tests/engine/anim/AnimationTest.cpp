@@ -210,6 +210,37 @@ TEST_F(AnimationTest, CursorsSetExactlyWhatAFreshSampleSets) {
   }
 }
 
+/// Stands in for the renderer: a service that draws the scene.
+struct Drawer : engine::Service {
+  bool drawsScene() const override { return true; }
+};
+
+// A clip marked drawnOnly sets nothing while no service draws, yet its state runs on (time,
+// exit-time transitions); once something draws, the next advance sets that moment's pose.
+TEST_F(AnimationTest, ADrawnOnlyClipPosesOnlyWhileSomethingDraws) {
+  auto g = std::make_shared<AnimationGraph>();
+  auto grow = std::make_shared<AnimationClip>("Grow", 1.0f, false);
+  grow->scale("Child", {{0, {1, 1, 1}}, {1, {3, 3, 3}}});
+  grow->drawnOnly = true;
+  auto spin = std::make_shared<AnimationClip>("Spin", 2.0f, true);
+  spin->position("Child", {{0, {0, 0, 0}}, {2, {8, 0, 0}}});
+  spin->drawnOnly = true;
+  const int sGrow = g->addState("Grow", grow);
+  const int sSpin = g->addState("Spin", spin);
+  g->addTransition(sGrow, sSpin).atExitTime(1.0f);
+  AnimationController& c = build(g);
+  engine::Transform& child = *rt().find("Mask")->transform().find("Child");
+  frames(30);
+  EXPECT_EQ(child.localScale(), Vec3(1)) << "headless: not applied";
+  frames(40);  // past 1 s: the exit-time transition fired all the same
+  EXPECT_EQ(c.currentStateName(), "Spin");
+  EXPECT_EQ(child.localPosition(), Vec3(0));
+  const double t = c.stateTime();
+  rt().addService(std::make_unique<Drawer>());
+  frames(1);
+  EXPECT_NEAR(child.localPosition().x, static_cast<float>(4.0 * (t + 1 / 60.0)), 1e-4f);
+}
+
 TEST_F(AnimationTest, UnknownNamesAndMissingTargetsWarnOnceAndDoNothing) {
   auto g = std::make_shared<AnimationGraph>();
   g->trigger("Go");
