@@ -31,11 +31,16 @@ void AnimationService::animate(Runtime& rt, double dt) {
   std::vector<Ref<AnimationController>> batch;
   batch.swap(batch_);
   batch.assign(controllers_.begin(), controllers_.end());
-  const bool drawn = rt.drawsScene();
+  // The hook's arguments in one place: a lambda of two references is held inside the
+  // std::function that guarded() takes, a larger one costs an allocation per controller.
+  const struct {
+    double dt;
+    bool drawn;
+  } step{dt, rt.drawsScene()};
   for (const auto& r : batch) {
     AnimationController* c = r.get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    rt.guarded(&c->object(), "animation", [&] { c->advance(dt, drawn); });
+    rt.guarded(&c->object(), "animation", [&c, &step] { c->advance(step.dt, step.drawn); });
   }
   batch.clear();
   batch_.swap(batch);
