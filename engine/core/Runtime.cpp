@@ -406,11 +406,17 @@ void Runtime::cancelCallsOf(const Component& owner) {
 }
 
 void Runtime::runDelayedCalls() {
+  // Most frames no call is due and none was cancelled: then the list stays as it is.
+  const double now = time_.time + kEpsilon;
+  if (std::none_of(calls_.begin(), calls_.end(), [now](const DelayedCall& c) {
+        return c.due <= now || !c.owner || c.ownerAlive.expired();
+      }))
+    return;
   std::vector<DelayedCall> due;
   std::vector<DelayedCall> later;
   for (auto& c : calls_) {
     if (!c.owner || c.ownerAlive.expired()) continue;
-    (c.due <= time_.time + kEpsilon ? due : later).push_back(std::move(c));
+    (c.due <= now ? due : later).push_back(std::move(c));
   }
   calls_ = std::move(later);
   std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
