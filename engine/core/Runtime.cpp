@@ -50,6 +50,7 @@ Runtime::~Runtime() {
     if (r.handle) r.handle.destroy();
   routines_.clear();
   owned_.clear();
+  serviceHits_.clear();
   services_.clear();
   if (g_current == this) g_current = nullptr;
 }
