@@ -210,6 +210,13 @@ TEST_F(ObjectsTest, EulerAnglesReadBackInZeroTo360) {
   // A positive yaw takes +z to +x.
   const engine::Vec3 f = engine::fromEuler({0, 90, 0}) * engine::Vec3(0, 0, 1);
   EXPECT_NEAR(f.x, 1.0f, 1e-6f);
+  // The pitch alone is the same float as the pitch of all three, straight up and down too.
+  for (const engine::Vec3 in : {engine::Vec3(0, 0, 0), engine::Vec3(10, 20, 30), engine::Vec3(-10, 200, 5),
+                                engine::Vec3(89.9999f, 0, 0), engine::Vec3(90, 45, 0), engine::Vec3(-90, 0, 12),
+                                engine::Vec3(180, 0, 0), engine::Vec3(271, 33, 300), engine::Vec3(45, 90, 90)}) {
+    const engine::Quat q = engine::fromEuler(in) * 1.5f;  // not normalised
+    EXPECT_EQ(engine::toEulerPitch(q), engine::toEuler(q).x) << in.x << "," << in.y << "," << in.z;
+  }
 }
 
 TEST_F(ObjectsTest, KeptObjectSurvivesSceneLoadsAndUnknownSceneIsIgnored) {
