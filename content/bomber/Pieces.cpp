@@ -83,6 +83,8 @@ engine::anim::GraphPtr bomberGraph() {
   fall->rotation("Model", {{0.0f, {0, 0, 0}}, {0.35f, {-95, 0, 0}}, {0.8f, {-90, 160, 0}}});
   fall->position("Model", {{0.0f, {0, 0, 0}}, {0.2f, {0, 0.35f, 0}}, {0.35f, {0, 0.25f, 0}}});
   fall->scale("Model", {{0.0f, {1, 1, 1}}, {0.7f, {1, 1, 1}}, {1.2f, {0.05f, 0.05f, 0.05f}}});
+  // "Model" holds only the figure's look: the ball collider and the rules are on the root.
+  for (const auto& clip : {idle, walk, fall}) clip->drawnOnly = true;
 
   auto g = std::make_shared<AnimationGraph>();
   g->number("Speed").trigger("isDead");
@@ -262,6 +264,7 @@ engine::TemplateRef bombTemplate() {
     }
     pulse.push_back({fuseTime, Vec3(1.25f)});
     burn->scale("Model", pulse);
+    burn->drawnOnly = true;  // the look of the bomb; its trigger and fuse clock are on the root
     auto g = std::make_shared<AnimationGraph>();
     g->addState("Burn", burn);
     root.add<engine::anim::AnimationController>(g);
@@ -291,6 +294,7 @@ engine::TemplateRef itemTemplate(const std::string& tag, Vec4 colour,
     buildIcon(icon);
     auto hover = std::make_shared<AnimationClip>("Hover", 2.0f, true);
     hover->position("Icon", {{0.0f, {0, 0.5f, 0}}, {1.0f, {0, 0.68f, 0}}, {2.0f, {0, 0.5f, 0}}});
+    hover->drawnOnly = true;  // the icon is only looked at; the pick-up's trigger is on the root
     auto g = std::make_shared<AnimationGraph>();
     g->addState("Hover", hover);
     root.add<engine::anim::AnimationController>(g);

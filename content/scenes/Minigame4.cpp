@@ -157,6 +157,9 @@ std::shared_ptr<const anim::AnimationGraph> wingGraph() {
     flap->rotation("WingLeft", {{0.0f, {0, 0, -55}}, {0.12f, {0, 0, 50}}, {0.28f, {0, 0, -10}}});
     flap->rotation("WingRight", {{0.0f, {0, 0, 55}}, {0.12f, {0, 0, -50}}, {0.28f, {0, 0, 10}}});
     flap->scale("Bird_Center", {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.08f, {1.06f, 0.94f, 1.03f}}, {0.28f, {1, 1, 1}}});
+    // Wings and body are only the flyer's look: its ball collider is on the root.
+    loop->drawnOnly = true;
+    flap->drawnOnly = true;
     const int l = g->addState("Bird_Flap_Loop", loop);
     const int f = g->addState("Bird_Flap", flap);
     g->addTransition(f, l).atExitTime(1.0f);

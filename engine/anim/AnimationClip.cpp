@@ -35,16 +35,25 @@ const char* propertyName(TrackProperty p) {
 }  // namespace
 
 Vec4 Track::sample(float t) const {
+  size_t key = 0;
+  return sample(t, key);
+}
+
+Vec4 Track::sample(float t, size_t& key) const {
   if (keys.empty()) return Vec4(0.0f);
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
-  // First key after t.
-  auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
-  auto lo = hi - 1;
-  if (property == TrackProperty::Active) return lo->value;
-  const float span = hi->time - lo->time;
-  const float u = span > 0.0f ? (t - lo->time) / span : 1.0f;
-  return lo->value + (hi->value - lo->value) * u;
+  // The last key at or before t (keys.front() is one, keys.back() is not), from the hint.
+  size_t lo = std::min(key, keys.size() - 2);
+  while (lo > 0 && keys[lo].time > t) --lo;
+  while (keys[lo + 1].time <= t) ++lo;
+  key = lo;
+  const Keyframe& a = keys[lo];
+  const Keyframe& b = keys[lo + 1];
+  if (property == TrackProperty::Active) return a.value;
+  const float span = b.time - a.time;
+  const float u = span > 0.0f ? (t - a.time) / span : 1.0f;
+  return a.value + (b.value - a.value) * u;
 }
 
 AnimationClip& AnimationClip::position(std::string path, std::vector<std::pair<float, Vec3>> keys) {
@@ -73,36 +82,45 @@ AnimationClip& AnimationClip::track(Track t) {
 
 void AnimationClip::apply(SceneObject& root, float t) const { applyTracks(root, t, nullptr); }
 
-void AnimationClip::apply(SceneObject& root, float t, std::vector<Ref<SceneObject>>& targets) const {
-  if (targets.size() != tracks.size()) targets.assign(tracks.size(), {});
-  applyTracks(root, t, &targets);
+void AnimationClip::apply(SceneObject& root, float t, std::vector<TrackCursor>& cursors) const {
+  if (cursors.size() != tracks.size()) cursors.assign(tracks.size(), {});
+  applyTracks(root, t, &cursors);
 }
 
-void AnimationClip::applyTracks(SceneObject& root, float t, std::vector<Ref<SceneObject>>* targets) const {
+void AnimationClip::applyTracks(SceneObject& root, float t, std::vector<TrackCursor>* cursors) const {
+  TrackCursor scratch;
   for (size_t i = 0; i < tracks.size(); ++i) {
     const Track& tr = tracks[i];
     if (tr.keys.empty()) continue;
-    SceneObject* target = targets ? (*targets)[i].get() : nullptr;
+    TrackCursor& cursor = cursors ? (*cursors)[i] : (scratch = TrackCursor{});
+    SceneObject* target = cursor.target.get();
     if (!target) {
       target = tr.path.empty() ? &root : root.findChild(tr.path);
-      if (targets) (*targets)[i] = target;
+      if (cursors) cursor.target = target;
     }
     if (!target) {
       log::warnOnce("anim.path." + root.name() + "/" + tr.path + "/" + name,
                     "animation clip \"" + name + "\" on \"" + root.name() + "\": no child \"" + tr.path + "\"");
       continue;
     }
-    const Vec4 v = tr.sample(t);
+    const Vec4 v = tr.sample(t, cursor.key);
     Transform& tf = target->transform();
     switch (tr.property) {
       case TrackProperty::Position:
         if (auto* rt = target->get<ui::RectTransform>()) rt->anchoredPosition = {v.x, v.y};
         else if (tf.localPosition() != Vec3(v)) tf.setLocalPosition(Vec3(v));
         break;
-      case TrackProperty::Rotation:
+      case TrackProperty::Rotation: {
+        // The same angles as last time make the same rotation: only new ones are converted.
+        if (!cursor.hasRotation || cursor.euler != Vec3(v)) {
+          cursor.euler = Vec3(v);
+          cursor.rotation = fromEuler(cursor.euler);
+          cursor.hasRotation = true;
+        }
         // Unchanged values are not written: a write counts as a teleport for the physics.
-        if (const Quat q = fromEuler(Vec3(v)); q != tf.localRotation()) tf.setLocalRotation(q);
+        if (cursor.rotation != tf.localRotation()) tf.setLocalRotation(cursor.rotation);
         break;
+      }
       case TrackProperty::Scale:
         if (tf.localScale() != Vec3(v)) tf.setLocalScale(Vec3(v));
         break;

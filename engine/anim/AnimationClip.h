@@ -42,6 +42,20 @@ struct Track {
 
   /// The value at `t` seconds.
   Vec4 sample(float t) const;
+  /// The same value, the search for the keys around `t` starting at `key`, which is left at
+  /// the last key at or before `t`: a clip played forwards finds its keys in a step or two.
+  Vec4 sample(float t, size_t& key) const;
+};
+
+/// What a player of a clip keeps per track from one frame to the next, so that a playing
+/// state does no repeated work: the target (found on first use), the key the last sample
+/// fell on, and the last Euler angles of a rotation track with the rotation made of them.
+struct TrackCursor {
+  Ref<SceneObject> target;
+  size_t key = 0;
+  bool hasRotation = false;
+  Vec3 euler{0.0f};
+  Quat rotation = identityRotation();
 };
 
 class AnimationClip {
@@ -52,6 +66,11 @@ class AnimationClip {
   std::string name;
   float duration;  ///< seconds; 0 for a pose
   bool loop;
+  /// The clip's tracks only change how things look (the parts they move carry no collider
+  /// and nothing the game reads, no flag or colour a rule depends on): while no service
+  /// draws, a controller does not apply it. Its state time, transitions and behaviours run
+  /// as always, and once something draws, the next advance sets the pose of that moment.
+  bool drawnOnly = false;
   std::vector<Track> tracks;
 
   // Builders; each adds one track and returns the clip for chaining.
@@ -67,13 +86,13 @@ class AnimationClip {
   /// targets below `root`. A missing target or a target without the needed component
   /// is a set-up error: logged once with the object's name, that track skipped.
   void apply(SceneObject& root, float t) const;
-  /// The same, keeping each track's target in `targets` (one per track, found on first
-  /// use): a controller passes its own, so a playing state finds its children once rather
-  /// than on every frame.
-  void apply(SceneObject& root, float t, std::vector<Ref<SceneObject>>& targets) const;
+  /// The same, with one cursor per track in `cursors` (sized on first use): a controller
+  /// passes its own, so a playing state finds its children once rather than on every frame.
+  /// The values set are exactly those of apply(root, t).
+  void apply(SceneObject& root, float t, std::vector<TrackCursor>& cursors) const;
 
  private:
-  void applyTracks(SceneObject& root, float t, std::vector<Ref<SceneObject>>* targets) const;
+  void applyTracks(SceneObject& root, float t, std::vector<TrackCursor>* cursors) const;
 
  public:
 };

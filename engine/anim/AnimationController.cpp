@@ -32,19 +32,21 @@ void AnimationController::setGraph(GraphPtr graph) {
     for (const Parameter& p : graph_->parameters()) values_.push_back(p.type == ParamType::Trigger ? 0.0f : p.defaultValue);
   current_ = -1;
   time_ = 0.0;
-  targets_.clear();
+  cursors_.clear();
   pending_ = graph_ && !graph_->states().empty() ? graph_->entryState() : -1;
   pendingTime_ = 0.0;
 }
 
 int AnimationController::param(std::string_view name, ParamType want, const char* what) const {
-  const std::string owner = object().name();
+  // Called by game components every frame: the owner's name is only copied for a warning.
   if (!graph_) {
+    const std::string& owner = object().name();
     log::warnOnce("anim.nograph." + owner, "animation controller on \"" + owner + "\" has no graph");
     return -1;
   }
   const int i = graph_->parameterIndex(name);
   if (i < 0 || graph_->parameters()[static_cast<size_t>(i)].type != want) {
+    const std::string& owner = object().name();
     log::warnOnce("anim.param." + owner + "." + std::string(name),
                   std::string(what) + " \"" + std::string(name) + "\" on \"" + owner + "\": no " + typeName(want) +
                       " parameter of that name");
@@ -119,7 +121,7 @@ void AnimationController::enter(int state, double t) {
   if (old >= 0 && old != state) eachBehaviour(old, [&](StateBehaviour& b) { b.onStateExit(*this, object()); });
   current_ = state;
   time_ = t;
-  if (old != state) targets_.clear();
+  if (old != state) cursors_.clear();
   if (old != state) eachBehaviour(state, [&](StateBehaviour& b) { b.onStateEnter(*this, object()); });
 }
 
@@ -145,17 +147,20 @@ bool AnimationController::conditionsHold(const Transition& t) const {
 
 void AnimationController::applyPose() {
   const State& s = graph_->states()[static_cast<size_t>(current_)];
-  if (!s.clip) return;
+  if (!s.clip || (s.clip->drawnOnly && !drawn_)) return;
   const double d = s.clip->duration;
   double t = time_;
   if (d <= 0.0) t = 0.0;
-  else if (s.clip->loop) t = std::fmod(t, d);
+  else if (s.clip->loop && (t >= d || t <= -d)) t = std::fmod(t, d);  // within one pass fmod(t, d) is t
   else t = std::min(t, d);
-  s.clip->apply(object(), static_cast<float>(t), targets_);
+  s.clip->apply(object(), static_cast<float>(t), cursors_);
 }
 
-void AnimationController::advance(double dt) {
+void AnimationController::advance(double dt) { advance(dt, runtime().drawsScene()); }
+
+void AnimationController::advance(double dt, bool drawn) {
   if (!graph_ || graph_->states().empty()) return;
+  drawn_ = drawn;
   const GraphPtr keep = graph_;  // a hook may replace the graph; finish this advance on the old one safely
 
   // 1. A requested state (or the entry state).

@@ -8,7 +8,8 @@
 //   1. A requested play(state) (or, on the first advance, the entry state) is entered:
 //      onStateExit of the old state's behaviours, onStateEnter of the new one's.
 //   2. The state time grows by dt × the state's speed and the clip's pose at that time
-//      is applied (a looping clip wraps, another holds its last pose).
+//      is applied (a looping clip wraps, another holds its last pose); a clip marked
+//      drawnOnly only while a service draws the scene.
 //   3. The first transition whose conditions hold fires: exit, enter, the new state's
 //      pose at time 0.
 //   4. onStateFrame of the current state's behaviours.
@@ -55,8 +56,10 @@ class AnimationController : public Component {
   /// State time / clip duration (1 for a state without duration once entered).
   double normalizedTime() const;
 
-  /// One advance by `dt` seconds (the animation service calls it; tests may too).
+  /// One advance by `dt` seconds (tests call it; the animation service passes `drawn`,
+  /// whether a service draws the scene, once for all controllers).
   void advance(double dt);
+  void advance(double dt, bool drawn);
 
   void onCreate() override;
 
@@ -74,7 +77,8 @@ class AnimationController : public Component {
   double time_ = 0.0;
   int pending_ = -1;
   double pendingTime_ = 0.0;
-  std::vector<Ref<SceneObject>> targets_;  // the current state's track targets, found once
+  bool drawn_ = true;  // this advance's: whether a service draws the scene
+  std::vector<TrackCursor> cursors_;  // per track of the current state's clip: its target, found once, and more
 };
 
 /// Sets `trigger` on the animation controller of `obj`; a missing controller is a set-up

@@ -26,12 +26,24 @@ void AnimationService::track(AnimationController& c) {
 
 void AnimationService::animate(Runtime& rt, double dt) {
   std::erase_if(controllers_, [](const Ref<AnimationController>& r) { return !r; });
-  const std::vector<Ref<AnimationController>> batch = controllers_;
+  // A copy, as a hook may create controllers; taken out of batch_ so that a nested call
+  // would simply make its own.
+  std::vector<Ref<AnimationController>> batch;
+  batch.swap(batch_);
+  batch.assign(controllers_.begin(), controllers_.end());
+  // The hook's arguments in one place: a lambda of two references is held inside the
+  // std::function that guarded() takes, a larger one costs an allocation per controller.
+  const struct {
+    double dt;
+    bool drawn;
+  } step{dt, rt.drawsScene()};
   for (const auto& r : batch) {
     AnimationController* c = r.get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    rt.guarded(&c->object(), "animation", [&] { c->advance(dt); });
+    rt.guarded(&c->object(), "animation", [&c, &step] { c->advance(step.dt, step.drawn); });
   }
+  batch.clear();
+  batch_.swap(batch);
 }
 
 }  // namespace engine::anim

@@ -28,6 +28,7 @@ class AnimationService : public Service {
 
  private:
   std::vector<Ref<AnimationController>> controllers_;  // creation order
+  std::vector<Ref<AnimationController>> batch_;        // animate's copy, kept for its capacity
 };
 
 }  // namespace engine::anim

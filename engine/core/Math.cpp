@@ -21,14 +21,30 @@ Quat fromEuler(Vec3 degrees) {
   return yaw * pitch * roll;
 }
 
+namespace {
+/// The sine of the pitch of the normalised `q` (forward's drop), clamped to −1 … 1.
+float pitchSine(const Quat& q, Vec3& forward) {
+  forward = q * Vec3(0, 0, 1);
+  return glm::clamp(-forward.y, -1.0f, 1.0f);
+}
+/// Straight up or down: the pitch is exactly ±90 (yaw and roll then turn about one axis).
+bool vertical(float s) { return std::abs(s) > 0.99999f; }
+}  // namespace
+
+float toEulerPitch(const Quat& qIn) {
+  Vec3 f;
+  const float s = pitchSine(glm::normalize(qIn), f);
+  return wrapDegrees(vertical(s) ? (s > 0 ? 90.0f : -90.0f) : glm::degrees(std::asin(s)));
+}
+
 Vec3 toEuler(const Quat& qIn) {
   const Quat q = glm::normalize(qIn);
-  const Vec3 f = q * Vec3(0, 0, 1);
+  Vec3 f;
+  const float s = pitchSine(q, f);
   const Vec3 r = q * Vec3(1, 0, 0);
   const Vec3 u = q * Vec3(0, 1, 0);
   float pitch, yaw, roll;
-  const float s = glm::clamp(-f.y, -1.0f, 1.0f);
-  if (std::abs(s) > 0.99999f) {
+  if (vertical(s)) {
     // Looking straight up or down: yaw and roll turn about the same axis; put it all in yaw.
     pitch = s > 0 ? 90.0f : -90.0f;
     roll = 0.0f;

@@ -22,6 +22,8 @@ using Mat4 = glm::mat4;
 Quat fromEuler(Vec3 degrees);
 /// Euler angles in degrees of a rotation, each in [0, 360).
 Vec3 toEuler(const Quat& q);
+/// toEuler(q).x, the same float, without the other two angles.
+float toEulerPitch(const Quat& q);
 /// A turn of `degrees` about `axis`.
 Quat angleAxis(float degrees, Vec3 axis);
 /// Maps an angle in degrees into [0, 360).

@@ -50,6 +50,7 @@ Runtime::~Runtime() {
     if (r.handle) r.handle.destroy();
   routines_.clear();
   owned_.clear();
+  serviceHits_.clear();
   services_.clear();
   if (g_current == this) g_current = nullptr;
 }
@@ -406,11 +407,17 @@ void Runtime::cancelCallsOf(const Component& owner) {
 }
 
 void Runtime::runDelayedCalls() {
+  // Most frames no call is due and none was cancelled: then the list stays as it is.
+  const double now = time_.time + kEpsilon;
+  if (std::none_of(calls_.begin(), calls_.end(), [now](const DelayedCall& c) {
+        return c.due <= now || !c.owner || c.ownerAlive.expired();
+      }))
+    return;
   std::vector<DelayedCall> due;
   std::vector<DelayedCall> later;
   for (auto& c : calls_) {
     if (!c.owner || c.ownerAlive.expired()) continue;
-    (c.due <= time_.time + kEpsilon ? due : later).push_back(std::move(c));
+    (c.due <= now ? due : later).push_back(std::move(c));
   }
   calls_ = std::move(later);
   std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {

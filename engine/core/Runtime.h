@@ -79,13 +79,27 @@ class Runtime {
   T& addService(std::unique_ptr<T> service) {
     T& ref = *service;
     services_.push_back(std::move(service));
+    serviceHits_.clear();
     return ref;
   }
+  /// Whether a service draws the scene (false headless).
+  bool drawsScene() const {
+    for (const auto& s : services_)
+      if (s->drawsScene()) return true;
+    return false;
+  }
+  /// The first service of type T, or null. Components ask every frame: the answer for a
+  /// type is kept until the next service is added.
   template <class T>
   T* service() const {
+    const std::type_info* type = &typeid(T);
+    for (const ServiceHit& h : serviceHits_)
+      if (h.type == type) return static_cast<T*>(h.found);
+    T* found = nullptr;
     for (const auto& s : services_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
+    serviceHits_.push_back({type, found});
+    return found;
   }
 
   // Objects.
@@ -236,6 +250,11 @@ class Runtime {
   Input input_;
   SceneRegistry scenes_;
   std::vector<std::unique_ptr<Service>> services_;
+  struct ServiceHit {
+    const std::type_info* type;
+    void* found;  // the T* service<T>() answered, or null
+  };
+  mutable std::vector<ServiceHit> serviceHits_;
 
   std::vector<std::unique_ptr<SceneObject>> owned_;   // every object, any order
   std::vector<SceneObject*> sceneRoots_;              // current scene's roots, in order

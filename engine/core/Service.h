@@ -18,6 +18,9 @@ class Service {
   virtual void animate(Runtime&, double /*dt*/) {}
   /// Frame step 9: draw (real backends only).
   virtual void draw(Runtime&) {}
+  /// True for a service that draws the scene at frame step 9; while none does, work done
+  /// only for the picture may be left out (see AnimationClip::drawnOnly).
+  virtual bool drawsScene() const { return false; }
   /// Before the objects of the old scene are removed.
   virtual void sceneUnloading(Runtime&) {}
   /// After the old scene's objects are removed (their removal hooks ran), before the new

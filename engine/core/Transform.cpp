@@ -10,14 +10,39 @@ namespace engine {
 void Transform::setLocalPosition(Vec3 p) {
   localPosition_ = p;
   ++version_;
+  invalidateWorld();
 }
 void Transform::setLocalRotation(Quat q) {
   localRotation_ = glm::normalize(q);
   ++version_;
+  invalidateWorld();
 }
 void Transform::setLocalScale(Vec3 s) {
   localScale_ = s;
   ++version_;
+  invalidateWorld();
+}
+
+void Transform::invalidateWorld() {
+  if (cached_ == 0) return;  // nothing below holds a cached value either
+  cached_ = 0;
+  for (Transform* c : children_) c->invalidateWorld();
+}
+
+const Mat4& Transform::worldMatrix() const {
+  if (!(cached_ & kWorldMatrix)) {
+    world_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+    cached_ |= kWorldMatrix;
+  }
+  return world_;
+}
+
+const Mat4& Transform::worldInverse() const {
+  if (!(cached_ & kWorldInverse)) {
+    worldInverse_ = glm::inverse(worldMatrix());
+    cached_ |= kWorldInverse;
+  }
+  return worldInverse_;
 }
 
 Vec3 Transform::position() const {
@@ -26,8 +51,12 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
-  if (!parent_) return localRotation_;
-  return glm::normalize(parent_->rotation() * localRotation_);
+  if (!(cached_ & kWorldRotation)) {
+    // A root marks its bit too, so that its children's cached rotations are dropped with it.
+    worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    cached_ |= kWorldRotation;
+  }
+  return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -72,20 +101,13 @@ Mat4 Transform::localMatrix() const {
   return m;
 }
 
-Mat4 Transform::localToWorld() const {
-  if (!parent_) return localMatrix();
-  return parent_->localToWorld() * localMatrix();
-}
+Mat4 Transform::localToWorld() const { return worldMatrix(); }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 Transform::worldToLocal() const { return worldInverse(); }
 
-Vec3 Transform::transformPoint(Vec3 local) const {
-  return Vec3(localToWorld() * Vec4(local, 1.0f));
-}
+Vec3 Transform::transformPoint(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1.0f)); }
 
-Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-  return Vec3(worldToLocal() * Vec4(world, 1.0f));
-}
+Vec3 Transform::inverseTransformPoint(Vec3 world) const { return Vec3(worldInverse() * Vec4(world, 1.0f)); }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
   if (parent == parent_ || parent == this) return;
@@ -100,6 +122,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  invalidateWorld();
   if (keepWorld) {
     setPosition(worldPos);
     setRotation(worldRot);

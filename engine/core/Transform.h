@@ -80,6 +80,16 @@ class Transform {
 
  private:
   friend class Runtime;
+  // Cached world values, each computed exactly as the uncached chain would (the parent's
+  // cached value combined with this transform's local values), so results are bit-identical.
+  // A bit set here is set on the parent too; so a cleared transform has cleared descendants,
+  // and invalidation stops at the first transform that holds nothing.
+  enum CacheBit : std::uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldRotation = 4 };
+  /// Drops the cached world values of this transform and of everything below it.
+  void invalidateWorld();
+  const Mat4& worldMatrix() const;
+  const Mat4& worldInverse() const;
+
   SceneObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -87,6 +97,10 @@ class Transform {
   Quat localRotation_ = identityRotation();
   Vec3 localScale_{1.0f};
   std::uint64_t version_ = 0;
+  mutable Mat4 world_{1.0f};
+  mutable Mat4 worldInverse_{1.0f};
+  mutable Quat worldRotation_ = identityRotation();
+  mutable std::uint8_t cached_ = 0;
 };
 
 }  // namespace engine

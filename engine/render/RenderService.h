@@ -103,6 +103,7 @@ class RenderService : public Service {
   using PhysicsFilter = std::function<bool(const SceneObject&)>;
   void setPhysicsFilter(PhysicsFilter filter);
 
+  bool drawsScene() const override { return true; }
   void beginFrame(Runtime& rt) override;
   void physicsStep(Runtime& rt, double dt) override;
   void draw(Runtime& rt) override;

@@ -20,7 +20,14 @@ std::array<std::string, kControllerColumns> computerRow(int seat) {
 
 bool playedByComputer(int seat) {
   if (seat < 1 || seat > kSeatCount) return false;
-  return CommonValues::sControllerInputArray[static_cast<size_t>(seat - 1)] == computerRow(seat);
+  // Asked by the computer players every frame: the rows are made once, not per question.
+  static const ControllerGrid rows = [] {
+    ControllerGrid g;
+    for (int s = 1; s <= kSeatCount; ++s) g[static_cast<size_t>(s - 1)] = computerRow(s);
+    return g;
+  }();
+  const auto i = static_cast<size_t>(seat - 1);
+  return CommonValues::sControllerInputArray[i] == rows[i];
 }
 
 bool computerSeat(int seat) {

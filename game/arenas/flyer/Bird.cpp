@@ -75,7 +75,7 @@ void Bird::fly() {
 
   // The nose: held at maximumHeightAngle while rising (a flap with the nose down reads a
   // pitch near 360 and snaps straight up to it), turning down while falling.
-  const float pitch = transform().eulerAngles().x;
+  const float pitch = engine::toEulerPitch(transform().rotation());  // eulerAngles().x
   const float vy = body->velocity().y;
   if (pitch > maximumHeightAngle && vy > 0.0f) {
     transform().setEulerAngles({maximumHeightAngle, kFacingYaw, 0.0f});

@@ -174,6 +174,73 @@ TEST_F(AnimationTest, TracksInterpolateStepAndLoopOnTheObjectAndItsChildren) {
   EXPECT_EQ(c.normalizedTime(), 1.0) << "a state without a clip is over at once";
 }
 
+// A controller's clip keeps per-track cursors (the last key, the last rotation made); what it
+// sets must be exactly what a fresh sample sets, for times in any order, and a rotation that
+// something else changed in between is set again.
+TEST_F(AnimationTest, CursorsSetExactlyWhatAFreshSampleSets) {
+  Track steps;
+  steps.property = TrackProperty::Position;
+  // Two keys at 1 s: the value jumps there.
+  for (auto [t, x] : {std::pair{0.0f, 0.0f}, {0.4f, 3.0f}, {1.0f, 5.0f}, {1.0f, -5.0f}, {1.7f, 2.0f}, {3.0f, 9.0f}})
+    steps.keys.push_back({t, engine::Vec4(x, x * 0.5f, -x, 0.0f)});
+  const float times[] = {-1.0f, 0.0f, 0.1f, 0.39f, 0.4f, 0.99f, 1.0f, 1.01f, 2.5f, 0.2f, 1.0f, 3.0f, 4.0f, 1.69f, 0.0f, 2.9f};
+  size_t key = 0;
+  for (float t : times) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(steps.sample(t, key), steps.sample(t));
+  }
+
+  loadScene("s", [](engine::Runtime& rt) {
+    rt.createObject("A");
+    rt.createObject("B");
+  });
+  engine::SceneObject& a = *rt().find("A");
+  engine::SceneObject& b = *rt().find("B");
+  AnimationClip clip("Swing", 3, false);
+  clip.rotation("", {{0, {0, 0, 0}}, {1, {40, 10, 0}}, {1, {40, 10, 0}}, {2, {-30, 200, 5}}, {3, {-30, 200, 5}}})
+      .track(steps);
+  std::vector<TrackCursor> cursors;
+  for (float t : times) {
+    SCOPED_TRACE(t);
+    a.transform().setLocalRotation(engine::fromEuler({0, 90, 0}));  // moved by someone else
+    clip.apply(a, t, cursors);
+    clip.apply(b, t);
+    EXPECT_EQ(a.transform().localRotation(), b.transform().localRotation());
+    EXPECT_EQ(a.transform().localPosition(), b.transform().localPosition());
+  }
+}
+
+/// Stands in for the renderer: a service that draws the scene.
+struct Drawer : engine::Service {
+  bool drawsScene() const override { return true; }
+};
+
+// A clip marked drawnOnly sets nothing while no service draws, yet its state runs on (time,
+// exit-time transitions); once something draws, the next advance sets that moment's pose.
+TEST_F(AnimationTest, ADrawnOnlyClipPosesOnlyWhileSomethingDraws) {
+  auto g = std::make_shared<AnimationGraph>();
+  auto grow = std::make_shared<AnimationClip>("Grow", 1.0f, false);
+  grow->scale("Child", {{0, {1, 1, 1}}, {1, {3, 3, 3}}});
+  grow->drawnOnly = true;
+  auto spin = std::make_shared<AnimationClip>("Spin", 2.0f, true);
+  spin->position("Child", {{0, {0, 0, 0}}, {2, {8, 0, 0}}});
+  spin->drawnOnly = true;
+  const int sGrow = g->addState("Grow", grow);
+  const int sSpin = g->addState("Spin", spin);
+  g->addTransition(sGrow, sSpin).atExitTime(1.0f);
+  AnimationController& c = build(g);
+  engine::Transform& child = *rt().find("Mask")->transform().find("Child");
+  frames(30);
+  EXPECT_EQ(child.localScale(), Vec3(1)) << "headless: not applied";
+  frames(40);  // past 1 s: the exit-time transition fired all the same
+  EXPECT_EQ(c.currentStateName(), "Spin");
+  EXPECT_EQ(child.localPosition(), Vec3(0));
+  const double t = c.stateTime();
+  rt().addService(std::make_unique<Drawer>());
+  frames(1);
+  EXPECT_NEAR(child.localPosition().x, static_cast<float>(4.0 * (t + 1 / 60.0)), 1e-4f);
+}
+
 TEST_F(AnimationTest, UnknownNamesAndMissingTargetsWarnOnceAndDoNothing) {
   auto g = std::make_shared<AnimationGraph>();
   g->trigger("Go");

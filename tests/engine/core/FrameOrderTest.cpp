@@ -204,4 +204,16 @@ TEST_F(FrameOrderTest, AServiceSeesTheOldSceneGoBeforeTheNewOneIsBuilt) {
                       "New:activate", "loaded:new"}));
 }
 
+// The runtime keeps its answer per service type: one asked for before it is added is found
+// once added, and the first of a type stays the answer.
+TEST_F(FrameOrderTest, AServiceIsFoundByTypeOnceAdded) {
+  std::vector<std::string> log;
+  EXPECT_EQ(rt().service<SceneHookService>(), nullptr);
+  auto& first = rt().addService(std::make_unique<SceneHookService>(&log));
+  EXPECT_EQ(rt().service<SceneHookService>(), &first);
+  rt().addService(std::make_unique<SceneHookService>(&log));
+  EXPECT_EQ(rt().service<SceneHookService>(), &first);
+  EXPECT_EQ(rt().service<engine::Service>(), rt().service<engine::Service>());
+}
+
 }  // namespace

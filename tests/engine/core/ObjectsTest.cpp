@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "tests/testkit/TestRuntime.h"
 
 namespace {
@@ -99,6 +103,63 @@ TEST_F(ObjectsTest, ReparentKeepsWorldPlacementOrNot) {
   EXPECT_NEAR(glm::distance(c.position(), engine::Vec3(11, 0, 0)), 0.0f, 1e-5f);
 }
 
+// World values are cached along the parent chain: after any change anywhere above, every
+// world getter of a grandchild must equal the chain of local matrices computed afresh, to the bit.
+TEST_F(ObjectsTest, WorldValuesFollowEveryChangeAboveThemExactly) {
+  loadScene("s", [](engine::Runtime& rt) {
+    auto& a = rt.createObject("A");
+    auto& b = rt.createObject("B", &a);
+    rt.createObject("C", &b).transform().setLocalPosition({0.5f, -1.0f, 2.0f});
+    rt.createObject("D").transform().setLocalEulerAngles({10, 20, 30});
+  });
+  engine::Transform& a = rt().find("A")->transform();
+  engine::Transform& b = *a.find("B");
+  engine::Transform& c = *b.find("C");
+  engine::Transform& d = rt().find("D")->transform();
+  const engine::Vec3 probe(0.25f, 3.0f, -1.5f);
+  auto expectFresh = [&](const char* step) {
+    SCOPED_TRACE(step);
+    // From the root down, as a parent's world matrix times its child's local one.
+    std::vector<const engine::Transform*> chain;
+    for (const engine::Transform* t = &c; t; t = t->parent()) chain.insert(chain.begin(), t);
+    engine::Mat4 m = chain.front()->localMatrix();
+    engine::Quat q = chain.front()->localRotation();
+    for (size_t i = 1; i < chain.size(); ++i) {
+      m = m * chain[i]->localMatrix();
+      q = glm::normalize(q * chain[i]->localRotation());
+    }
+    // Reading twice: the second read comes from the cache.
+    for (int read = 0; read < 2; ++read) {
+      EXPECT_EQ(c.localToWorld(), m);
+      EXPECT_EQ(c.worldToLocal(), glm::inverse(m));
+      EXPECT_EQ(c.transformPoint(probe), engine::Vec3(m * engine::Vec4(probe, 1.0f)));
+      EXPECT_EQ(c.inverseTransformPoint(probe), engine::Vec3(glm::inverse(m) * engine::Vec4(probe, 1.0f)));
+      EXPECT_EQ(c.rotation(), q);
+      const engine::Mat4 parentWorld = b.localToWorld();
+      EXPECT_EQ(c.position(), engine::Vec3(parentWorld * engine::Vec4(c.localPosition(), 1.0f)));
+    }
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"start", [] {}},
+      {"root moved", [&] { a.setLocalPosition({3, 1, -2}); }},
+      {"root turned", [&] { a.setLocalEulerAngles({0, 75, 5}); }},
+      {"root scaled", [&] { a.setLocalScale({2, 0.5f, 1.5f}); }},
+      {"middle moved in world", [&] { b.setPosition({-4, 2, 7}); }},
+      {"middle turned in world", [&] { b.setRotation(engine::fromEuler({30, 0, 60})); }},
+      {"own local position", [&] { c.setLocalPosition({1, 1, 1}); }},
+      {"middle under another root", [&] { b.setParent(&d, true); }},
+      {"the new root moved", [&] { d.setLocalPosition({9, -3, 4}); }},
+      {"the former root moved", [&] { a.setLocalPosition({-8, 0, 0}); }},
+      {"middle detached", [&] { b.setParent(nullptr, false); }},
+      {"middle back without keeping its place", [&] { b.setParent(&a, false); }},
+      {"root turned about an axis", [&] { a.rotateAround({1, 1, 0}, 40.0f); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    expectFresh(name);
+  }
+}
+
 TEST_F(ObjectsTest, DetachedChildrenAreRootsOfTheirSceneAndAttachedRootsAreNot) {
   loadScene("s", [](engine::Runtime& rt) {
     auto& p = rt.createObject("P");
@@ -149,6 +210,13 @@ TEST_F(ObjectsTest, EulerAnglesReadBackInZeroTo360) {
   // A positive yaw takes +z to +x.
   const engine::Vec3 f = engine::fromEuler({0, 90, 0}) * engine::Vec3(0, 0, 1);
   EXPECT_NEAR(f.x, 1.0f, 1e-6f);
+  // The pitch alone is the same float as the pitch of all three, straight up and down too.
+  for (const engine::Vec3 in : {engine::Vec3(0, 0, 0), engine::Vec3(10, 20, 30), engine::Vec3(-10, 200, 5),
+                                engine::Vec3(89.9999f, 0, 0), engine::Vec3(90, 45, 0), engine::Vec3(-90, 0, 12),
+                                engine::Vec3(180, 0, 0), engine::Vec3(271, 33, 300), engine::Vec3(45, 90, 90)}) {
+    const engine::Quat q = engine::fromEuler(in) * 1.5f;  // not normalised
+    EXPECT_EQ(engine::toEulerPitch(q), engine::toEuler(q).x) << in.x << "," << in.y << "," << in.z;
+  }
 }
 
 TEST_F(ObjectsTest, KeptObjectSurvivesSceneLoadsAndUnknownSceneIsIgnored) {
