@@ -35,6 +35,14 @@ inline engine::Vec4 seatColour(int seat) {
   return seat >= 1 && seat <= 8 ? seatColours()[static_cast<size_t>(seat - 1)].rgba : engine::Vec4(1.0f);
 }
 
+/// Colour of seat 1 … 8 for strongly lit, glowing 3D surfaces. Light and glow add up in every
+/// channel and clip at white, which turns a warm orange into yellow beside the yellow seat; the
+/// orange is deepened so that it still reads as orange there. Every other seat keeps its colour.
+inline engine::Vec4 litSeatColour(int seat) {
+  if (seat == 5) return {1.00f, 0.36f, 0.03f, 1.0f};
+  return seatColour(seat);
+}
+
 /// Name of seat 1 … 8's colour in the chosen language (empty for any other number).
 inline std::string seatColourName(int seat, bool german) {
   if (seat < 1 || seat > 8) return {};

@@ -91,7 +91,7 @@ engine::TemplateRef paddleTemplate(int s) {
     body.setUseGravity(false);
     root.add<engine::BoxCollider>(Vec3(1.0f)).setMaterial(bouncyMaterial(0.0f));
     root.add<MeshRenderer>(Mesh::roundedBox({1.0f, 0.8f, 0.9f}, 0.12f),
-                           glowing(look::seatColour(s), 0.35f, "Paddle" + std::to_string(s)));
+                           glowing(look::litSeatColour(s), 0.35f, "Paddle" + std::to_string(s)));
     root.add<game::ball::PlayerMovement>();
   });
 }
