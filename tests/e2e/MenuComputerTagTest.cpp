@@ -10,9 +10,9 @@
 #include "content/Game.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/UiService.h"
-#include "game/menus/SavedSettings.h"
 #include "game/state/CommonValues.h"
 #include "game/state/SeatCommands.h"
+#include "tests/e2e/SavedFourPads.h"
 #include "tests/testkit/TestRuntime.h"
 
 namespace {
@@ -20,24 +20,9 @@ namespace {
 using engine::InputControl;
 using game::state::CommonValues;
 
-class MenuComputerTagTest : public testkit::RuntimeTest {
+// Controllers 1 … 4 at seats 1 … 4; seats 5 … 8 without one; panels off.
+class MenuComputerTagTest : public e2e::SavedFourPadsTest {
  protected:
-  MenuComputerTagTest() {
-    CommonValues::resetToDefaults();
-    rt().scenes().addAll(content::scenes());
-    content::install(rt());
-    // Controllers 1 … 4 at seats 1 … 4; seats 5 … 8 without one; panels off.
-    for (int c = 1; c <= 4; ++c) pads().connect(c);
-    rt().store().setInt("InfoDeactive", 1);
-    rt().store().setInt("PlayerAssignment", 1);
-    for (int s = 1; s <= 8; ++s) rt().store().setInt("PlayerPosition" + std::to_string(s), s <= 4 ? s : 9);
-    game::menus::loadSavedSettings(rt().store());
-  }
-  ~MenuComputerTagTest() override {
-    runtime_.reset();
-    CommonValues::resetToDefaults();
-  }
-
   void open(const char* scene) {
     for (int s = 1; s <= 8; ++s) CommonValues::player(s)->mode = CommonValues::player(s)->team = 0;
     ASSERT_TRUE(rt().loadSceneNow(scene));

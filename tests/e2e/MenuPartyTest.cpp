@@ -25,9 +25,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuInput.h"
 #include "engine/ui/UiService.h"
-#include "game/menus/SavedSettings.h"
 #include "game/state/CommonMethods.h"
 #include "game/state/CommonValues.h"
+#include "tests/e2e/SavedFourPads.h"
 #include "tests/testkit/TestRuntime.h"
 
 namespace {
@@ -35,24 +35,10 @@ namespace {
 using engine::InputControl;
 using game::state::CommonValues;
 
-class MenuPartyTest : public testkit::RuntimeTest {
+class MenuPartyTest : public e2e::SavedFourPadsTest {
  protected:
-  MenuPartyTest() {
-    CommonValues::resetToDefaults();
-    rt().scenes().addAll(content::scenes());
-    content::install(rt());
-    // Four controllers, assigned to seats 1 … 4 in an earlier run; panels switched off.
-    for (int c = 1; c <= 4; ++c) pads().connect(c);
-    rt().store().setInt("InfoDeactive", 1);
-    rt().store().setInt("PlayerAssignment", 1);
-    for (int s = 1; s <= 8; ++s) rt().store().setInt("PlayerPosition" + std::to_string(s), s <= 4 ? s : 9);
-    rt().store().setInt("EventSystemPlayer", 1);
-    game::menus::loadSavedSettings(rt().store());  // as the program does at its start
-  }
-  ~MenuPartyTest() override {
-    runtime_.reset();
-    CommonValues::resetToDefaults();
-  }
+  // Controller 1 also drives the menus.
+  MenuPartyTest() : SavedFourPadsTest(1) {}
 
   void step() {
     rt().frame(1.0 / 60.0);
