@@ -75,10 +75,29 @@ void addCap(Mesh& m, float radius, float y, float up, int segments) {
   for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(segments); ++j) addTriangle(m, centre, first + j, first + j + 1);
 }
 
+MeshPtr mergeParts(const std::vector<Mesh::Part>& parts, bool keepSubMeshes, std::size_t k);
+
 MeshPtr named(const char* name) {
   auto m = std::make_shared<Mesh>();
   m->name = name;
   return m;
+}
+
+// How far a chord of `step` radians falls inside a circle of `radius`.
+float sagitta(float radius, float step) { return radius * (1.0f - std::cos(0.5f * step)); }
+// How far the middle of a facet `around` × `along` radians falls inside a sphere of `radius`.
+float facetDepth(float radius, float around, float along) {
+  return radius * (1.0f - std::cos(0.5f * around) * std::cos(0.5f * along));
+}
+
+// Coarser levels of a generated shape: its counts made coarser level by level while
+// `fewer` can (it returns false at the shape's floor), each level built by `make` and
+// deviating by `error` from the true shape (the fine mesh deviates less).
+template <class Counts, class Fewer, class Make, class Error>
+void setCoarserLevels(Mesh& m, Counts counts, Fewer fewer, Make make, Error error) {
+  std::vector<Mesh::Level> levels;
+  while (fewer(counts)) levels.push_back({make(counts), error(counts)});
+  m.setLevels(std::move(levels));
 }
 
 float cross2(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -180,11 +199,14 @@ MeshPtr Mesh::box(Vec3 size) {
   return m;
 }
 
-MeshPtr Mesh::roundedBox(Vec3 size, float radius, int segments) {
+// The shapes at given counts; the public generators add their coarser levels.
+namespace {
+
+MeshPtr roundedBoxShape(Vec3 size, float radius, int segments) {
   const Vec3 h = size * 0.5f;
   const float r = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
   segments = std::max(segments, 1);
-  if (r <= 0.0f) return box(size);
+  if (r <= 0.0f) return Mesh::box(size);
   auto m = named("RoundedBox");
   const Vec3 inner = h - Vec3(r);
   // Grid positions along one face axis of half-extent e: the rounded rim, the flat middle, the rim.
@@ -219,7 +241,7 @@ MeshPtr Mesh::roundedBox(Vec3 size, float radius, int segments) {
   return m;
 }
 
-MeshPtr Mesh::sphere(float radius, int segments, int rings) {
+MeshPtr sphereShape(float radius, int segments, int rings) {
   auto m = named("Sphere");
   segments = std::max(segments, 3);
   rings = std::max(rings, 2);
@@ -229,7 +251,7 @@ MeshPtr Mesh::sphere(float radius, int segments, int rings) {
   return m;
 }
 
-MeshPtr Mesh::capsule(float radius, float height, int segments, int rings) {
+MeshPtr capsuleShape(float radius, float height, int segments, int rings) {
   auto m = named("Capsule");
   segments = std::max(segments, 3);
   rings = std::max(rings, 1);
@@ -242,7 +264,7 @@ MeshPtr Mesh::capsule(float radius, float height, int segments, int rings) {
   return m;
 }
 
-MeshPtr Mesh::cylinder(float radius, float height, int segments) {
+MeshPtr cylinderShape(float radius, float height, int segments) {
   auto m = named("Cylinder");
   segments = std::max(segments, 3);
   const float h = height * 0.5f;
@@ -261,7 +283,7 @@ MeshPtr Mesh::cylinder(float radius, float height, int segments) {
   return m;
 }
 
-MeshPtr Mesh::cone(float radius, float height, int segments) {
+MeshPtr coneShape(float radius, float height, int segments) {
   auto m = named("Cone");
   segments = std::max(segments, 3);
   const float h = height * 0.5f;
@@ -277,6 +299,80 @@ MeshPtr Mesh::cone(float radius, float height, int segments) {
   for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(segments); ++j)
     addTriangle(*m, base + 2 * j, base + 2 * j + 1, base + 2 * j + 3);
   addCap(*m, radius, -h, -1.0f, segments);
+  return m;
+}
+}  // namespace
+
+namespace {
+// One level coarser: half the count, not below `least`; false when that saves less than
+// a quarter of it.
+bool fewer(int& n, int least) {
+  const int next = std::max(least, n / 2);
+  if (next * 4 > n * 3) return false;
+  n = next;
+  return true;
+}
+bool fewerAround(int& n) { return fewer(n, 5); }
+
+// Counts around (segments) and along (rings) a lathed shape, made coarser together
+// (down to five around and `leastRings` along) while either can be.
+struct LatheCounts {
+  int segments, rings;
+};
+auto fewerLathe(int leastRings) {
+  return [leastRings](LatheCounts& c) {
+    const bool around = fewerAround(c.segments);
+    const bool along = fewer(c.rings, leastRings);
+    return around || along;
+  };
+}
+}  // namespace
+
+MeshPtr Mesh::roundedBox(Vec3 size, float radius, int segments) {
+  MeshPtr m = roundedBoxShape(size, radius, segments);
+  const float r = std::clamp(radius, 0.0f, 0.5f * std::min({size.x, size.y, size.z}));
+  if (r <= 0.0f) return m;
+  // Each rounded edge is a quarter circle of `segments` chords.
+  setCoarserLevels(
+      *m, std::max(segments, 1), [](int& n) { return fewer(n, 1); },
+      [&](int n) { return roundedBoxShape(size, radius, n); }, [&](int n) { return sagitta(r, 0.5f * kPi / static_cast<float>(n)); });
+  return m;
+}
+
+MeshPtr Mesh::sphere(float radius, int segments, int rings) {
+  MeshPtr m = sphereShape(radius, segments, rings);
+  setCoarserLevels(
+      *m, LatheCounts{segments, rings}, fewerLathe(3), [&](LatheCounts c) { return sphereShape(radius, c.segments, c.rings); },
+      [&](LatheCounts c) {
+        return facetDepth(radius, 2.0f * kPi / static_cast<float>(c.segments), kPi / static_cast<float>(c.rings));
+      });
+  return m;
+}
+
+MeshPtr Mesh::capsule(float radius, float height, int segments, int rings) {
+  MeshPtr m = capsuleShape(radius, height, segments, rings);
+  setCoarserLevels(
+      *m, LatheCounts{segments, rings}, fewerLathe(2),
+      [&](LatheCounts c) { return capsuleShape(radius, height, c.segments, c.rings); },
+      [&](LatheCounts c) {
+        return facetDepth(radius, 2.0f * kPi / static_cast<float>(c.segments), 0.5f * kPi / static_cast<float>(c.rings));
+      });
+  return m;
+}
+
+MeshPtr Mesh::cylinder(float radius, float height, int segments) {
+  MeshPtr m = cylinderShape(radius, height, segments);
+  setCoarserLevels(
+      *m, segments, fewerAround, [&](int n) { return cylinderShape(radius, height, n); },
+      [&](int n) { return sagitta(radius, 2.0f * kPi / static_cast<float>(n)); });
+  return m;
+}
+
+MeshPtr Mesh::cone(float radius, float height, int segments) {
+  MeshPtr m = coneShape(radius, height, segments);
+  setCoarserLevels(
+      *m, segments, fewerAround, [&](int n) { return coneShape(radius, height, n); },
+      [&](int n) { return sagitta(radius, 2.0f * kPi / static_cast<float>(n)); });
   return m;
 }
 
@@ -331,23 +427,61 @@ MeshPtr Mesh::polygon(const std::vector<Vec2>& outline, float thickness) {
   return m;
 }
 
+const std::vector<Mesh::Level>& Mesh::levels() const {
+  static const std::vector<Level> kNone;
+  return levelsVersion_ == version_ ? levels_ : kNone;
+}
+
+void Mesh::setLevels(std::vector<Level> levels) {
+  levels_ = std::move(levels);
+  levelsVersion_ = version_;
+}
+
 MeshPtr Mesh::merge(const std::vector<Part>& parts, bool keepSubMeshes) {
+  MeshPtr m = mergeParts(parts, keepSubMeshes, 0);
+  // Level k merges each part's level k (its coarsest if it has fewer, itself if none);
+  // a part's error grows with the largest scale of its placement.
+  std::size_t count = 0;
+  for (const Part& part : parts)
+    if (part.mesh) count = std::max(count, part.mesh->levels().size());
+  std::vector<Level> levels;
+  for (std::size_t k = 1; k <= count; ++k) {
+    float error = 0.0f;
+    for (const Part& part : parts) {
+      if (!part.mesh || part.mesh->levels().empty()) continue;
+      const auto& own = part.mesh->levels();
+      const glm::mat3 a(part.placement);
+      const float scale = std::max({glm::length(a[0]), glm::length(a[1]), glm::length(a[2])});
+      error = std::max(error, own[std::min(k, own.size()) - 1].error * scale);
+    }
+    levels.push_back({mergeParts(parts, keepSubMeshes, k), error});
+  }
+  m->setLevels(std::move(levels));
+  return m;
+}
+
+namespace {
+
+// Level `k` of each part (0 the part itself) placed into one mesh.
+MeshPtr mergeParts(const std::vector<Mesh::Part>& parts, bool keepSubMeshes, std::size_t k) {
   auto m = named("Merged");
-  for (const Part& part : parts) {
+  for (const Mesh::Part& part : parts) {
     if (!part.mesh) continue;
+    const auto& own = part.mesh->levels();
+    const Mesh& src = k == 0 || own.empty() ? *part.mesh : *own[std::min(k, own.size()) - 1].mesh;
     const auto base = static_cast<std::uint32_t>(m->vertices.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(part.placement)));
     const bool mirrored = glm::determinant(glm::mat3(part.placement)) < 0.0f;
-    for (const Vertex& v : part.mesh->vertices) {
+    for (const Vertex& v : src.vertices) {
       Vec3 n = normalMatrix * v.normal;
       if (glm::length(n) > 0.0f) n = glm::normalize(n);
       m->vertices.push_back({Vec3(part.placement * Vec4(v.position, 1.0f)), n, v.uv});
     }
-    for (int s = 0; s < part.mesh->subMeshCount(); ++s) {
-      const SubMesh sm = part.mesh->subMesh(s);
+    for (int s = 0; s < src.subMeshCount(); ++s) {
+      const Mesh::SubMesh sm = src.subMesh(s);
       const auto first = static_cast<std::uint32_t>(m->indices.size());
       for (std::uint32_t i = 0; i + 2 < sm.indexCount + 1 && i < sm.indexCount; i += 3) {
-        const std::uint32_t* t = &part.mesh->indices[sm.firstIndex + i];
+        const std::uint32_t* t = &src.indices[sm.firstIndex + i];
         if (mirrored) m->indices.insert(m->indices.end(), {base + t[0], base + t[2], base + t[1]});
         else m->indices.insert(m->indices.end(), {base + t[0], base + t[1], base + t[2]});
       }
@@ -356,5 +490,7 @@ MeshPtr Mesh::merge(const std::vector<Part>& parts, bool keepSubMeshes) {
   }
   return m;
 }
+
+}  // namespace
 
 }  // namespace engine

@@ -50,11 +50,24 @@ class Mesh {
   Vec3 boundsMin() const;
   Vec3 boundsMax() const;
 
-  /// Call after editing vertices or indices so that drawn copies are refreshed.
+  /// Call after editing vertices or indices so that drawn copies are refreshed (coarser
+  /// levels made before are dropped then: they no longer match).
   void markChanged() { ++version_; }
   std::uint64_t version() const { return version_; }
   /// Unique per mesh for the life of the process (drawing caches key on it).
   std::uint64_t id() const { return id_; }
+
+  /// A coarser stand-in for drawing the mesh where it is small on screen: its surface lies
+  /// within `error` local units of this mesh's.
+  struct Level {
+    MeshPtr mesh;
+    float error = 0.0f;
+  };
+  /// Coarser levels, finest first, each with fewer triangles than the one before; empty
+  /// for a mesh without them or one changed since they were set. The generators of
+  /// curved shapes set them, and a merge of parts that have them gets merged levels.
+  const std::vector<Level>& levels() const;
+  void setLevels(std::vector<Level> levels);
 
   // Generators. Sizes are full extents in units; segments count around the circumference.
   static MeshPtr box(Vec3 size = Vec3(1.0f));
@@ -85,6 +98,8 @@ class Mesh {
  private:
   std::uint64_t id_;
   std::uint64_t version_ = 1;
+  std::vector<Level> levels_;
+  std::uint64_t levelsVersion_ = 0;  ///< version_ when levels_ were set
 };
 
 }  // namespace engine

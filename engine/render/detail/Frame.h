@@ -38,6 +38,7 @@ struct FrameLights {
 
 struct DrawItem {
   MeshRenderer* renderer;
+  const MeshPtr* mesh;    ///< what is drawn: the renderer's mesh or one of its coarser levels
   Mat4 model;
   float depth;            ///< view-space z of the object's origin
   Vec3 lo, hi;            ///< world bounds

@@ -56,11 +56,11 @@ std::pair<std::uint32_t, std::uint32_t> lightsReaching(const FrameLights& lights
 
 // Records the caster's mesh and placement this frame; true (moving) until it has kept
 // both for Renderer::kRestFrames frames in a row.
-bool trackCaster(Renderer& r, const MeshRenderer& mr, const Mat4& model) {
+bool trackCaster(Renderer& r, const MeshRenderer& mr, const Mesh& mesh, const Mat4& model) {
   Renderer::CasterTrack& t = r.casterTracks[mr.creationIndex()];
-  const bool same = t.seen + 1 == r.frame && t.mesh == mr.mesh->id() && t.version == mr.mesh->version() && t.model == model;
+  const bool same = t.seen + 1 == r.frame && t.mesh == mesh.id() && t.version == mesh.version() && t.model == model;
   t.stillFrames = same ? std::min(t.stillFrames + 1, Renderer::kRestFrames) : 0;
-  t = {model, mr.mesh->id(), mr.mesh->version(), r.frame, t.stillFrames};
+  t = {model, mesh.id(), mesh.version(), r.frame, t.stillFrames};
   return t.stillFrames < Renderer::kRestFrames;
 }
 
@@ -181,8 +181,21 @@ FrameLights packLights(Runtime& rt) {
   return out;
 }
 
+const MeshPtr& levelFor(const MeshPtr& mesh, float pixelsPerUnit) {
+  const MeshPtr* best = &mesh;
+  for (const Mesh::Level& l : mesh->levels()) {
+    if (l.error * pixelsPerUnit > kLevelPixels) break;
+    best = &l.mesh;
+  }
+  return *best;
+}
+
 void gatherObjects(Frame& f, const Interpolator& placements) {
   Renderer& r = f.r;
+  // Scene pixels per world unit at clip depth w: halfHeight / w (an orthographic camera's w is 1).
+  const Mat4 proj = f.viewProj * glm::inverse(f.view);
+  const bool perspective = proj[2][3] != 0.0f;
+  const float halfHeight = 0.5f * static_cast<float>(f.height) * std::abs(proj[1][1]);
   // Physics-driven objects are drawn this far (in steps) past their last step placement.
   const Time& time = f.rt.time();
   const double alpha = (time.time - time.physicsTime) / std::max(time.physicsStep, 1e-6);
@@ -193,7 +206,7 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
   for (MeshRenderer* mr : renderers) {
     if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
     const GpuMesh& g = r.mesh(mr->mesh);
-    DrawItem d{mr, placements.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0, true, false, order++};
+    DrawItem d{mr, &mr->mesh, placements.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0, true, false, order++};
     d.depth = (f.view * d.model[3]).z;
     for (int c = 0; c < 8; ++c) {
       const Vec3 corner((c & 1) ? g.hi.x : g.lo.x, (c & 2) ? g.hi.y : g.lo.y, (c & 4) ? g.hi.z : g.lo.z);
@@ -202,11 +215,18 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
       d.hi = glm::max(d.hi, w);
     }
     d.visible = boxTouches(planes, d.lo, d.hi);
+    if (!mr->mesh->levels().empty()) {
+      // Measured at the object's nearest possible depth; nearer than the near plane: the mesh itself.
+      const float w = (f.viewProj * Vec4(0.5f * (d.lo + d.hi), 1.0f)).w - (perspective ? 0.5f * glm::length(d.hi - d.lo) : 0.0f);
+      const glm::mat3 a(d.model);
+      const float scale = std::max({glm::length(a[0]), glm::length(a[1]), glm::length(a[2])});
+      if (w > 1e-3f) d.mesh = &levelFor(mr->mesh, halfHeight / w * scale);
+    }
     std::tie(d.lights, d.lightCount) = lightsReaching(f.lights, d.lo, d.hi);
     if (mr->castShadows) {
       f.casterLo = glm::min(f.casterLo, d.lo);
       f.casterHi = glm::max(f.casterHi, d.hi);
-      d.moving = trackCaster(r, *mr, d.model);
+      d.moving = trackCaster(r, *mr, **d.mesh, d.model);
     }
     bool anyTransparent = false, anyOpaque = false;
     for (int s = 0; s < mr->mesh->subMeshCount(); ++s) {
@@ -281,7 +301,7 @@ void buildBatches(Frame& f) {
   st.keys.clear();
   st.materials.clear();
   for (const DrawItem& d : f.opaque)
-    if (d.renderer->castShadows) st.keys.push_back({&d, d.renderer->mesh.get(), d.moving ? 1u : 0u, 0, 0});
+    if (d.renderer->castShadows) st.keys.push_back({&d, d.mesh->get(), d.moving ? 1u : 0u, 0, 0});
   group(f, f.casters);
 
   st.keys.clear();
@@ -291,7 +311,7 @@ void buildBatches(Frame& f) {
     const unsigned flags = (f.shadowOn && mr.receiveShadows ? 1u : 0u) | (mirrored(d.model) ? 2u : 0u);
     const auto matFirst = static_cast<std::uint32_t>(st.materials.size());
     for (int s = 0; s < mr.mesh->subMeshCount(); ++s) st.materials.push_back(&materialOf(mr, s));
-    st.keys.push_back({&d, mr.mesh.get(), flags, matFirst, static_cast<std::uint32_t>(st.materials.size() - matFirst)});
+    st.keys.push_back({&d, d.mesh->get(), flags, matFirst, static_cast<std::uint32_t>(st.materials.size() - matFirst)});
   }
   group(f, f.solids);
 

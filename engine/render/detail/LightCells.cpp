@@ -128,7 +128,7 @@ void planCells(Frame& f, Batch& b) {
   }
   const bool receives = f.shadowOn && d.renderer->receiveShadows;
   Rect& shade = reach[d.lightCount];
-  if (receives && f.r.mesh(d.renderer->mesh).convex) {
+  if (receives && f.r.mesh(*d.mesh).convex) {
     // Only the other casters can shadow a convex object's lit side.
     const Vec3 dir = glm::normalize(f.lights.sun->direction());
     Box falls;

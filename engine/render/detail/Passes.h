@@ -15,6 +15,12 @@ FrameLights packLights(Runtime& rt);
 /// Every mesh to draw, physics-driven ones placed by the time since the last physics step,
 /// with bounds, frustum test and light lists; tracks how long each shadow caster kept still.
 void gatherObjects(Frame& f, const Interpolator& placements);
+/// Where a mesh shows at `pixelsPerUnit` scene pixels per local unit: the coarsest of its
+/// levels whose error stays under kLevelPixels, else the mesh itself. The software driver
+/// pays for every triangle it sets up and for whole 4 × 4 pixel blocks at its edges, so
+/// small, finely curved objects cost far more than their pixels.
+inline constexpr float kLevelPixels = 0.5f;
+const MeshPtr& levelFor(const MeshPtr& mesh, float pixelsPerUnit);
 /// Groups the objects into instanced batches and uploads the frame's instance buffer.
 void buildBatches(Frame& f);
 /// Large opaque objects that some lights (or the sun's shadows) reach only in part of the

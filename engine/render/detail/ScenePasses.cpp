@@ -27,7 +27,7 @@ class LitDrawer {
   /// (`transparent` or opaque materials); `shadow` false: no shadow can fall there.
   void draw(const DrawItem& d, std::size_t first, std::size_t count, bool transparent, bool shadow = true) {
     Renderer& r = f_.r;
-    const MeshPtr& mesh = d.renderer->mesh;
+    const MeshPtr& mesh = *d.mesh;
     const int shadowFeature = shadow && f_.shadowOn && d.renderer->receiveShadows ? sh::kLitShadow : 0;
     // Triangles face outwards by cross(b - a, c - a); in the left-handed world that is
     // clockwise on screen, and a mirroring placement turns it round.

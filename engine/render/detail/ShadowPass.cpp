@@ -49,7 +49,7 @@ void mapKey(const Frame& f, bool restingOnly, std::vector<unsigned char>& out) {
   append(&f.lightSpace, sizeof f.lightSpace);
   for (const Batch& b : f.casters) {
     if (restingOnly && b.lead->moving) continue;
-    const Mesh& mesh = *b.lead->renderer->mesh;
+    const Mesh& mesh = **b.lead->mesh;
     const std::uint64_t ids[3] = {mesh.id(), mesh.version(), b.count};
     append(ids, sizeof ids);
     for (std::size_t i = 0; i < b.count; ++i) append(&f.instances[b.first + i].model, sizeof(Mat4));
@@ -73,8 +73,8 @@ void drawCasters(const Frame& f, GLuint fbo, bool over, bool moving) {
   r.depth.set("uLightSpace", f.lightSpace);
   for (const Batch& b : f.casters) {
     if (b.lead->moving != moving) continue;
-    const Mesh& mesh = *b.lead->renderer->mesh;
-    glBindVertexArray(r.mesh(b.lead->renderer->mesh).vao);
+    const Mesh& mesh = **b.lead->mesh;
+    glBindVertexArray(r.mesh(*b.lead->mesh).vao);
     r.bindInstances(b.first);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.count));

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/detail/Passes.h"
 #include "tests/testkit/TestRuntime.h"
 
 namespace {
@@ -106,6 +109,116 @@ TEST(Mesh, MergePlacesPartsAndKeepsSubMeshesOnRequest) {
   EXPECT_EQ(merged->subMesh(1).indexCount, ball->indices.size());
   EXPECT_NEAR(merged->boundsMax().y, 2.5f, 1e-4f);
   EXPECT_EQ(Mesh::merge({{box, up}, {ball, up}})->subMeshCount(), 1);
+}
+
+// Distance from `p` to the nearest triangle of `m`.
+float distanceToSurface(Vec3 p, const Mesh& m) {
+  float best = 1e30f;
+  for (size_t t = 0; t < m.indices.size(); t += 3) {
+    const Vec3 a = m.vertices[m.indices[t]].position, b = m.vertices[m.indices[t + 1]].position,
+               c = m.vertices[m.indices[t + 2]].position;
+    const Vec3 n = glm::cross(b - a, c - a);
+    const float len = glm::length(n);
+    float d = 1e30f;
+    if (len > 1e-9f) {
+      // Inside the triangle's prism: the distance to its plane.
+      const Vec3 u = n / len;
+      const Vec3 q = p - u * glm::dot(p - a, u);
+      if (glm::dot(glm::cross(b - a, q - a), n) >= 0 && glm::dot(glm::cross(c - b, q - b), n) >= 0 &&
+          glm::dot(glm::cross(a - c, q - c), n) >= 0)
+        d = std::abs(glm::dot(p - a, u));
+    }
+    for (auto [e0, e1] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+      const Vec3 e = e1 - e0;
+      const float k = glm::dot(e, e) > 0 ? std::clamp(glm::dot(p - e0, e) / glm::dot(e, e), 0.0f, 1.0f) : 0.0f;
+      d = std::min(d, glm::length(p - (e0 + e * k)));
+    }
+    best = std::min(best, d);
+  }
+  return best;
+}
+
+TEST(Mesh, CoarserLevelsStayWithinTheirErrorOfTheShape) {
+  struct Case {
+    const char* name;
+    MeshPtr mesh;
+    std::size_t levels;
+  };
+  const Case cases[] = {
+      {"rounded box", Mesh::roundedBox({2, 1, 1}, 0.3f, 4), 2},  // 4 → 2 → 1 per quarter circle
+      {"sphere", Mesh::sphere(0.5f), 3},                         // 24 × 16 → 12 × 8 → 6 × 4 → 6 × 3
+      {"capsule", Mesh::capsule(0.5f, 2.0f), 2},
+      {"cylinder", Mesh::cylinder(0.5f, 1.0f, 10), 1},           // 10 → 5
+      {"cone", Mesh::cone(0.5f, 1.0f), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto& levels = c.mesh->levels();
+    ASSERT_EQ(levels.size(), c.levels);
+    const Mesh* finer = c.mesh.get();
+    float lastError = 0.0f;
+    for (const Mesh::Level& l : levels) {
+      expectWellFormed(*l.mesh);
+      EXPECT_LT(l.mesh->indices.size(), finer->indices.size());
+      EXPECT_GT(l.error, lastError);
+      EXPECT_TRUE(l.mesh->levels().empty());
+      // The fine surface's points lie within the level's error of the coarse surface.
+      float worst = 0.0f;
+      for (const auto& v : c.mesh->vertices) worst = std::max(worst, distanceToSurface(v.position, *l.mesh));
+      EXPECT_LE(worst, l.error * 1.01f + 1e-5f);
+      EXPECT_GT(worst, l.error * 0.3f);  // and the error is not a wild overestimate
+      finer = l.mesh.get();
+      lastError = l.error;
+    }
+  }
+  // Shapes already at their coarsest, and flat ones, have none.
+  EXPECT_TRUE(Mesh::sphere(0.5f, 5, 3)->levels().empty());
+  EXPECT_TRUE(Mesh::roundedBox({1, 1, 1}, 0.2f, 1)->levels().empty());
+  EXPECT_TRUE(Mesh::box({1, 1, 1})->levels().empty());
+  EXPECT_TRUE(Mesh::plane({1, 1}, 4)->levels().empty());
+}
+
+TEST(Mesh, MergedLevelsTakeEachPartsLevelAndScaleItsError) {
+  MeshPtr ball = Mesh::sphere(0.5f);      // three levels
+  MeshPtr post = Mesh::cylinder(0.1f, 1.0f, 10);  // one level
+  MeshPtr box = Mesh::box(Vec3(1));               // none
+  const engine::Mat4 big = glm::scale(glm::translate(engine::Mat4(1.0f), Vec3(0, 2, 0)), Vec3(3, 1, 1));
+  MeshPtr merged = Mesh::merge({{box, engine::Mat4(1.0f)}, {ball, big}, {post, engine::Mat4(1.0f)}}, true);
+  const auto& levels = merged->levels();
+  ASSERT_EQ(levels.size(), ball->levels().size());
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    SCOPED_TRACE(k);
+    const Mesh& l = *levels[k].mesh;
+    // Sub-meshes stay one per part, each drawn from the part's level (the post's coarsest
+    // once it has no finer one, the box itself).
+    ASSERT_EQ(l.subMeshCount(), 3);
+    EXPECT_EQ(l.subMesh(0).indexCount, box->indices.size());
+    EXPECT_EQ(l.subMesh(1).indexCount, ball->levels()[k].mesh->indices.size());
+    EXPECT_EQ(l.subMesh(2).indexCount, post->levels()[0].mesh->indices.size());
+    EXPECT_FLOAT_EQ(levels[k].error, std::max(3.0f * ball->levels()[k].error, post->levels()[0].error));
+  }
+  EXPECT_TRUE(Mesh::merge({{box, big}, {box, engine::Mat4(1.0f)}})->levels().empty());
+
+  // A merge of merges keeps them; editing a mesh drops its levels (they would show the old shape).
+  MeshPtr twice = Mesh::merge({{merged, engine::Mat4(1.0f)}});
+  EXPECT_EQ(twice->levels().size(), levels.size());
+  twice->markChanged();
+  EXPECT_TRUE(twice->levels().empty());
+}
+
+TEST(Mesh, DrawnLevelIsTheCoarsestWhoseErrorStaysUnderHalfAPixel) {
+  using engine::detail::kLevelPixels;
+  using engine::detail::levelFor;
+  MeshPtr ball = Mesh::sphere(0.5f);
+  const auto& levels = ball->levels();
+  ASSERT_EQ(levels.size(), 3u);
+  const float justFits = kLevelPixels / levels[1].error;  // pixels per unit where level 1 shows its limit
+  EXPECT_EQ(levelFor(ball, 1e6f).get(), ball.get());
+  EXPECT_EQ(levelFor(ball, justFits * 1.01f).get(), levels[0].mesh.get());
+  EXPECT_EQ(levelFor(ball, justFits * 0.99f).get(), levels[1].mesh.get());
+  EXPECT_EQ(levelFor(ball, 0.0f).get(), levels[2].mesh.get());
+  MeshPtr box = Mesh::box(Vec3(1));
+  EXPECT_EQ(levelFor(box, 0.0f).get(), box.get());
 }
 
 class MeshWorldTest : public testkit::RuntimeTest {};
