@@ -21,10 +21,12 @@ Renderer::~Renderer() {
   GLuint fbos[] = {shadowFbo, restFbo, sceneFbo};
   glDeleteFramebuffers(3, fbos);
   glDeleteRenderbuffers(1, &sceneDepth);
-  GLuint vaos[] = {emptyVao, particleVao, uiVao};
-  glDeleteVertexArrays(3, vaos);
-  GLuint bufs[] = {particleVbo, uiVbo, instanceVbo};
-  glDeleteBuffers(3, bufs);
+  GLuint vaos[] = {emptyVao, particleVao};
+  glDeleteVertexArrays(2, vaos);
+  glDeleteVertexArrays(kUiBuffers, uiVaos);
+  GLuint bufs[] = {particleVbo, instanceVbo};
+  glDeleteBuffers(2, bufs);
+  glDeleteBuffers(kUiBuffers, uiVbos);
 }
 
 namespace {
@@ -91,20 +93,22 @@ bool Renderer::init(std::string& error) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(6 * sizeof(float)));
 
-  glGenVertexArrays(1, &uiVao);
-  glGenBuffers(1, &uiVbo);
-  glBindVertexArray(uiVao);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, pos)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, rect)));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, spread)));
+  glGenVertexArrays(kUiBuffers, uiVaos);
+  glGenBuffers(kUiBuffers, uiVbos);
+  for (int i = 0; i < kUiBuffers; ++i) {
+    glBindVertexArray(uiVaos[i]);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbos[i]);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, rect)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, spread)));
+  }
   glBindVertexArray(0);
   glGenBuffers(1, &instanceVbo);
 
@@ -250,7 +254,7 @@ GLuint Renderer::fontTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
   if (fontVersion != font->atlasVersion()) {
-    flush2D();  // quads already batched use the old atlas contents
+    submit2D();  // quads already batched use the old atlas contents
     glBindTexture(GL_TEXTURE_2D, fontTex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->atlasSize(), font->atlasSize(), 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -375,19 +379,40 @@ void Renderer::triangle(GLuint tex, bool coverage, const Vec3 p[3], const Vec2 u
 }
 
 void Renderer::flush2D() {
-  if (batch.empty()) return;
-  Program& p = batchShade == UiShade::Outline ? uiOutline : batchShade == UiShade::Coverage ? uiCoverage : ui;
-  p.use();
-  p.set("uMatrix", batchMatrix);
-  p.set("uTex", 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, batchTex);
-  glBindVertexArray(uiVao);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+  if (batch.size() > runStart) runs.push_back({batchTex, batchShade, batchMatrix, runStart, batch.size() - runStart});
+  runStart = batch.size();
+}
+
+void Renderer::submit2D() {
+  flush2D();
+  if (runs.empty()) return;
+  const int at = uiNext;
+  uiNext = (uiNext + 1) % kUiBuffers;
+  glBindVertexArray(uiVaos[at]);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbos[at]);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(UiVertex)), batch.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
-  ++drawCalls;
+  glActiveTexture(GL_TEXTURE0);
+  const Program* used = nullptr;
+  const Mat4* matrix = nullptr;
+  for (const UiRun& run : runs) {
+    Program& p = run.shade == UiShade::Outline ? uiOutline : run.shade == UiShade::Coverage ? uiCoverage : ui;
+    if (&p != used) {
+      p.use();
+      p.set("uTex", 0);
+      used = &p;
+      matrix = nullptr;
+    }
+    if (!matrix || *matrix != run.matrix) {
+      p.set("uMatrix", run.matrix);
+      matrix = &run.matrix;
+    }
+    glBindTexture(GL_TEXTURE_2D, run.tex);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+    ++drawCalls;
+  }
   batch.clear();
+  runs.clear();
+  runStart = 0;
 }
 
 void Renderer::text(std::string_view s, Vec2 topLeft, int px, Vec4 color) {

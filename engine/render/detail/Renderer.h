@@ -118,8 +118,13 @@ struct Renderer {
   bool sceneComplete = false;
   std::uint64_t sceneUsed = 0;  ///< frame the scene target was last drawn into
   GLuint particleVao = 0, particleVbo = 0;
-  std::vector<float> particleVerts;  ///< the particle pass's vertices, refilled per effect
-  GLuint uiVao = 0, uiVbo = 0;
+  std::vector<float> particleVerts;  ///< the particle pass's vertices, every effect's, refilled per frame
+  /// The 2D batches' vertex buffers, taken in turn by each submission. The software driver
+  /// waits for every queued draw that reads a buffer before it lets the buffer be written,
+  /// so no buffer is written twice while a frame is drawn.
+  static constexpr int kUiBuffers = 4;
+  GLuint uiVaos[kUiBuffers] = {}, uiVbos[kUiBuffers] = {};
+  int uiNext = 0;
   GLuint instanceVbo = 0;  ///< the frame's InstanceData, refilled once per frame
   GLuint white = 0;
   GLuint fontTex = 0;
@@ -142,8 +147,17 @@ struct Renderer {
   std::vector<ui::Canvas*> uiCanvases;
   std::vector<ui::DrawItem> uiItems;
 
-  // 2D batch: quads gathered per texture and matrix, flushed on change.
+  // 2D batch: the vertices of one submission (a pass's canvases) as runs of one texture,
+  // shade and matrix, uploaded at once and drawn run by run.
+  struct UiRun {
+    GLuint tex;
+    UiShade shade;
+    Mat4 matrix;
+    std::size_t first, count;
+  };
   std::vector<UiVertex> batch;
+  std::vector<UiRun> runs;
+  std::size_t runStart = 0;  ///< first vertex of the open run
   GLuint batchTex = 0;
   UiShade batchShade = UiShade::Colour;
   Mat4 batchMatrix{1.0f};
@@ -189,8 +203,11 @@ struct Renderer {
   void outlineQuad(GLuint tex, const Vec3 p[4], Vec2 uv0, Vec2 uv1, float spread, Vec4 color);
   /// A triangle with its own texture coordinates per corner.
   void triangle(GLuint tex, bool coverage, const Vec3 p[3], const Vec2 uv[3], Vec4 color);
+  /// Closes the open run (the next quads start another).
   void flush2D();
-  /// Flushes the batch when `tex` or `shade` differ from what it holds.
+  /// Uploads the batch and draws its runs in order, into the current GL state.
+  void submit2D();
+  /// Starts a new run when `tex` or `shade` differ from the open one's.
   void batchFor(GLuint tex, UiShade shade);
   /// Text in pixel space at `topLeft` (for the overlay).
   void text(std::string_view s, Vec2 topLeft, int px, Vec4 color);

@@ -168,7 +168,7 @@ void drawScreenCanvases(Runtime& rt, Renderer& r) {
     const float ppu = r.drawable.y / area.max.y;
     drawCanvas(r, *c, ppu);
   }
-  r.flush2D();
+  r.submit2D();
 }
 
 void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj, PassState scene) {
@@ -189,7 +189,7 @@ void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj, PassState
     r.begin2D(m);
     drawCanvas(r, *c, std::clamp(ppu, 0.05f, 8.0f));
   }
-  r.flush2D();
+  r.submit2D();
 }
 
 void drawOverlay(Renderer& r, std::string_view line) {
@@ -203,7 +203,7 @@ void drawOverlay(Renderer& r, std::string_view line) {
     w = std::max(w, q.max.x);
   r.rect({4 * scale, 4 * scale}, {12 * scale + w, 10 * scale + r.font->lineHeight(px)}, {0, 0, 0, 0.6f});
   r.text(line, {8 * scale, 6 * scale}, px, {1.0f, 1.0f, 0.6f, 1.0f});
-  r.flush2D();
+  r.submit2D();
 }
 
 }  // namespace engine::detail
