@@ -181,10 +181,10 @@ FrameLights packLights(Runtime& rt) {
   return out;
 }
 
-const MeshPtr& levelFor(const MeshPtr& mesh, float pixelsPerUnit) {
+const MeshPtr& levelFor(const MeshPtr& mesh, float pixelsPerUnit, float limitPixels) {
   const MeshPtr* best = &mesh;
   for (const Mesh::Level& l : mesh->levels()) {
-    if (l.error * pixelsPerUnit > kLevelPixels) break;
+    if (l.error * pixelsPerUnit > limitPixels) break;
     best = &l.mesh;
   }
   return *best;
@@ -196,6 +196,7 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
   const Mat4 proj = f.viewProj * glm::inverse(f.view);
   const bool perspective = proj[2][3] != 0.0f;
   const float halfHeight = 0.5f * static_cast<float>(f.height) * std::abs(proj[1][1]);
+  const float limit = levelPixels(f.scale);
   // Physics-driven objects are drawn this far (in steps) past their last step placement.
   const Time& time = f.rt.time();
   const double alpha = (time.time - time.physicsTime) / std::max(time.physicsStep, 1e-6);
@@ -216,11 +217,17 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
     }
     d.visible = boxTouches(planes, d.lo, d.hi);
     if (!mr->mesh->levels().empty()) {
-      // Measured at the object's nearest possible depth; nearer than the near plane: the mesh itself.
-      const float w = (f.viewProj * Vec4(0.5f * (d.lo + d.hi), 1.0f)).w - (perspective ? 0.5f * glm::length(d.hi - d.lo) : 0.0f);
+      // Measured at the nearest depth of the object's bounds (clip w is linear, so a
+      // corner's); reaching behind the camera: the mesh itself.
+      float w = 1.0f;
+      if (perspective) {
+        w = 1e30f;
+        for (int c = 0; c < 8; ++c)
+          w = std::min(w, (f.viewProj * Vec4((c & 1) ? d.hi.x : d.lo.x, (c & 2) ? d.hi.y : d.lo.y, (c & 4) ? d.hi.z : d.lo.z, 1.0f)).w);
+      }
       const glm::mat3 a(d.model);
       const float scale = std::max({glm::length(a[0]), glm::length(a[1]), glm::length(a[2])});
-      if (w > 1e-3f) d.mesh = &levelFor(mr->mesh, halfHeight / w * scale);
+      if (w > 1e-3f) d.mesh = &levelFor(mr->mesh, halfHeight / w * scale, limit);
     }
     std::tie(d.lights, d.lightCount) = lightsReaching(f.lights, d.lo, d.hi);
     if (mr->castShadows) {

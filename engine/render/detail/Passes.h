@@ -16,11 +16,13 @@ FrameLights packLights(Runtime& rt);
 /// with bounds, frustum test and light lists; tracks how long each shadow caster kept still.
 void gatherObjects(Frame& f, const Interpolator& placements);
 /// Where a mesh shows at `pixelsPerUnit` scene pixels per local unit: the coarsest of its
-/// levels whose error stays under kLevelPixels, else the mesh itself. The software driver
-/// pays for every triangle it sets up and for whole 4 × 4 pixel blocks at its edges, so
-/// small, finely curved objects cost far more than their pixels.
-inline constexpr float kLevelPixels = 0.5f;
-const MeshPtr& levelFor(const MeshPtr& mesh, float pixelsPerUnit);
+/// levels whose error stays within `limitPixels`, else the mesh itself. The software
+/// driver pays for every triangle it sets up and for whole 4 × 4 pixel blocks at its
+/// edges, so small, finely curved objects cost far more than their pixels.
+const MeshPtr& levelFor(const MeshPtr& mesh, float pixelsPerUnit, float limitPixels);
+/// The error allowed in scene pixels: half a pixel at full resolution; a whole one in a
+/// scaled scene, whose stretch over the window blurs about that much.
+inline float levelPixels(float scale) { return scale < 1.0f ? 1.0f : 0.5f; }
 /// Groups the objects into instanced batches and uploads the frame's instance buffer.
 void buildBatches(Frame& f);
 /// Large opaque objects that some lights (or the sun's shadows) reach only in part of the

@@ -206,19 +206,24 @@ TEST(Mesh, MergedLevelsTakeEachPartsLevelAndScaleItsError) {
   EXPECT_TRUE(twice->levels().empty());
 }
 
-TEST(Mesh, DrawnLevelIsTheCoarsestWhoseErrorStaysUnderHalfAPixel) {
-  using engine::detail::kLevelPixels;
+TEST(Mesh, DrawnLevelIsTheCoarsestWhoseErrorStaysInTheLimit) {
   using engine::detail::levelFor;
+  using engine::detail::levelPixels;
   MeshPtr ball = Mesh::sphere(0.5f);
   const auto& levels = ball->levels();
   ASSERT_EQ(levels.size(), 3u);
-  const float justFits = kLevelPixels / levels[1].error;  // pixels per unit where level 1 shows its limit
-  EXPECT_EQ(levelFor(ball, 1e6f).get(), ball.get());
-  EXPECT_EQ(levelFor(ball, justFits * 1.01f).get(), levels[0].mesh.get());
-  EXPECT_EQ(levelFor(ball, justFits * 0.99f).get(), levels[1].mesh.get());
-  EXPECT_EQ(levelFor(ball, 0.0f).get(), levels[2].mesh.get());
+  for (float scale : {1.0f, 0.4f}) {
+    SCOPED_TRACE(scale);
+    const float limit = levelPixels(scale);
+    const float justFits = limit / levels[1].error;  // pixels per unit where level 1 shows its limit
+    EXPECT_EQ(levelFor(ball, 1e6f, limit).get(), ball.get());
+    EXPECT_EQ(levelFor(ball, justFits * 1.01f, limit).get(), levels[0].mesh.get());
+    EXPECT_EQ(levelFor(ball, justFits * 0.99f, limit).get(), levels[1].mesh.get());
+    EXPECT_EQ(levelFor(ball, 0.0f, limit).get(), levels[2].mesh.get());
+  }
+  EXPECT_LT(levelPixels(1.0f), levelPixels(0.95f));  // a scaled scene allows more
   MeshPtr box = Mesh::box(Vec3(1));
-  EXPECT_EQ(levelFor(box, 0.0f).get(), box.get());
+  EXPECT_EQ(levelFor(box, 0.0f, 1.0f).get(), box.get());
 }
 
 class MeshWorldTest : public testkit::RuntimeTest {};
