@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/detail/Shaders.h"
 #include "engine/render/Font.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -84,7 +85,7 @@ struct LitProgram {
 struct Renderer {
   Program depth, sky, present, particle, ui, uiCoverage, uiOutline;
   /// Lit shader variants by feature bits, compiled on first use.
-  std::array<LitProgram, 32> lit;
+  std::array<LitProgram, shaders::kLitVariants> lit;
   GLuint emptyVao = 0;
   GLuint shadowFbo = 0, shadowTex = 0;
   int shadowSize = 1024;

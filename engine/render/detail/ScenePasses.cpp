@@ -18,6 +18,9 @@ class LitDrawer {
  public:
   explicit LitDrawer(Frame& f) : f_(f) {
     frameFeatures_ = (f.lights.sun ? sh::kLitSun : 0) | (f.lights.pointOrSpot ? sh::kLitPointSpot : 0);
+    // In a scaled-down scene the 3 × 3 mean softens shadow edges by about a scene pixel,
+    // which the stretch over the window blurs anyway; one tap costs a quarter as much.
+    shadowKind_ = f.scale < 1.0f ? sh::kLitShadow | sh::kLitShadowTap : sh::kLitShadow;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, f.r.shadowTex);
     glActiveTexture(GL_TEXTURE0);
@@ -28,7 +31,7 @@ class LitDrawer {
   void draw(const DrawItem& d, std::size_t first, std::size_t count, bool transparent, bool shadow = true) {
     Renderer& r = f_.r;
     const MeshPtr& mesh = *d.mesh;
-    const int shadowFeature = shadow && f_.shadowOn && d.renderer->receiveShadows ? sh::kLitShadow : 0;
+    const int shadowFeature = shadow && f_.shadowOn && d.renderer->receiveShadows ? shadowKind_ : 0;
     // Triangles face outwards by cross(b - a, c - a); in the left-handed world that is
     // clockwise on screen, and a mirroring placement turns it round.
     glFrontFace(mirrored(d.model) ? GL_CCW : GL_CW);
@@ -85,6 +88,7 @@ class LitDrawer {
 
   Frame& f_;
   int frameFeatures_ = 0;
+  int shadowKind_ = sh::kLitShadow;
   LitProgram* current_ = nullptr;
 };
 

@@ -46,7 +46,8 @@ enum LitFeature : int {
   kLitShadow = 4,     ///< the sun's shadow map is sampled
   kLitSun = 8,        ///< the sun lights the surface
   kLitPointSpot = 16, ///< the frame's light list holds point or spot lights
-  kLitVariants = 32,
+  kLitShadowTap = 32, ///< with kLitShadow: one filtered tap of the map instead of the 3 × 3 mean
+  kLitVariants = 64,
 };
 
 /// The `#define`s that select a variant of litFragment (prepended after its version line).
@@ -54,7 +55,7 @@ inline std::string litVariantHeader(int features) {
   std::string h;
   for (auto [bit, name] : {std::pair{kLitUnlit, "UNLIT"}, std::pair{kLitTextured, "TEXTURED"},
                            std::pair{kLitShadow, "SHADOW"}, std::pair{kLitSun, "SUN"},
-                           std::pair{kLitPointSpot, "POINTSPOT"}})
+                           std::pair{kLitPointSpot, "POINTSPOT"}, std::pair{kLitShadowTap, "SHADOW_TAP"}})
     h += std::string("#define ") + name + ((features & bit) ? " 1\n" : " 0\n");
   return h;
 }
@@ -85,6 +86,10 @@ float sunShadow(vec3 n) {
   // The mean of nine bilinear compares one texel apart weighs the 4 x 4 texels around
   // the point by (1 - f, 1, 1, f) along each axis; two bilinear taps per axis, placed
   // between texels 0/1 and 2/3 by those weights, give the same sum in four taps.
+#if SHADOW_TAP
+  // One filtered tap: a 2 x 2 compare blended over a texel.
+  return texture(uShadow, vec3(p.xy, p.z - bias));
+#endif
   vec2 size = vec2(textureSize(uShadow, 0));
   vec2 st = p.xy * size - 0.5;
   vec2 i0 = floor(st);
