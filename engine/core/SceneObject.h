@@ -74,9 +74,16 @@ class SceneObject {
   template <class T>
   std::vector<T*> getAll() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    forEach<T>([&out](T& t) { out.push_back(&t); });
     return out;
+  }
+  /// `f(T&)` for every component of type T on this object, in order, without building a
+  /// list (for lookups done every frame); none at all costs one cached get<T>().
+  template <class T, class F>
+  void forEach(F&& f) const {
+    if (!get<T>()) return;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
   }
   /// First T on this object or below it, depth first.
   template <class T>

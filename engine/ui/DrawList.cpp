@@ -15,9 +15,10 @@ namespace {
 
 void walk(const SceneObject& o, std::vector<DrawItem>& out) {
   if (!o.activeInHierarchy()) return;
-  for (Graphic* g : o.getAll<Graphic>()) {
+  o.forEach<Graphic>([&](Graphic& graphic) {
+    Graphic* g = &graphic;
     const RectTransform* rt = g->rectTransform();
-    if (!rt || !g->enabled()) continue;
+    if (!rt || !g->enabled()) return;
     DrawItem item;
     item.graphic = g;
     item.image = dynamic_cast<const Image*>(g);
@@ -39,7 +40,7 @@ void walk(const SceneObject& o, std::vector<DrawItem>& out) {
       }
     item.order = static_cast<int>(out.size());
     out.push_back(item);
-  }
+  });
   for (Transform* c : o.transform().children()) walk(c->object(), out);
 }
 
