@@ -61,41 +61,45 @@ MaterialPtr tinted(Vec4 c, float glow, const std::string& name) {
 /// A white ring (inner radius `inner` of the half size) with soft edges: the health ring.
 std::string ringSprite() {
   const std::string name = "TankRing";
-  if (engine::sprites::find(name)) return name;
-  const int n = 128;
-  auto tex = std::make_shared<engine::Texture>(n, n, Vec4(1, 1, 1, 0));
-  tex->name = name;
-  tex->repeat = false;
-  const float outer = 0.5f * n - 1.0f, inner = outer * 0.8f;
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      const float r = std::hypot(x + 0.5f - 0.5f * n, y + 0.5f - 0.5f * n);
-      const float a = std::clamp(std::min(outer - r, r - inner) + 0.5f, 0.0f, 1.0f);
-      tex->setPixel(x, y, Vec4(1, 1, 1, a));
-    }
-  tex->markChanged();
-  engine::sprites::add(name, tex);
+  if (engine::sprites::has(name)) return name;
+  engine::sprites::add(name, [name]() -> engine::TexturePtr {
+    const int n = 128;
+    auto tex = std::make_shared<engine::Texture>(n, n, Vec4(1, 1, 1, 0));
+    tex->name = name;
+    tex->repeat = false;
+    const float outer = 0.5f * n - 1.0f, inner = outer * 0.8f;
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const float r = std::hypot(x + 0.5f - 0.5f * n, y + 0.5f - 0.5f * n);
+        const float a = std::clamp(std::min(outer - r, r - inner) + 0.5f, 0.0f, 1.0f);
+        tex->setPixel(x, y, Vec4(1, 1, 1, a));
+      }
+    tex->markChanged();
+    return tex;
+  });
   return name;
 }
 
 /// A white arrow pointing up the texture (shaft, then a head in the top third).
 std::string arrowSprite() {
   const std::string name = "TankAimArrow";
-  if (engine::sprites::find(name)) return name;
-  const int w = 32, h = 128;
-  auto tex = std::make_shared<engine::Texture>(w, h, Vec4(1, 1, 1, 0));
-  tex->name = name;
-  tex->repeat = false;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const float up = 1.0f - (y + 0.5f) / h;  // 0 at the bottom, 1 at the tip (row 0 is the top)
-      const float side = std::abs(x + 0.5f - 0.5f * w) / (0.5f * w);
-      const float halfWidth = up < 0.68f ? 0.3f : (1.0f - up) / 0.32f;
-      const float a = std::clamp((halfWidth - side) * 0.5f * w + 0.5f, 0.0f, 1.0f);
-      tex->setPixel(x, y, Vec4(1, 1, 1, a * (0.55f + 0.45f * up)));
-    }
-  tex->markChanged();
-  engine::sprites::add(name, tex);
+  if (engine::sprites::has(name)) return name;
+  engine::sprites::add(name, [name]() -> engine::TexturePtr {
+    const int w = 32, h = 128;
+    auto tex = std::make_shared<engine::Texture>(w, h, Vec4(1, 1, 1, 0));
+    tex->name = name;
+    tex->repeat = false;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const float up = 1.0f - (y + 0.5f) / h;  // 0 at the bottom, 1 at the tip (row 0 is the top)
+        const float side = std::abs(x + 0.5f - 0.5f * w) / (0.5f * w);
+        const float halfWidth = up < 0.68f ? 0.3f : (1.0f - up) / 0.32f;
+        const float a = std::clamp((halfWidth - side) * 0.5f * w + 0.5f, 0.0f, 1.0f);
+        tex->setPixel(x, y, Vec4(1, 1, 1, a * (0.55f + 0.45f * up)));
+      }
+    tex->markChanged();
+    return tex;
+  });
   return name;
 }
 
