@@ -332,10 +332,14 @@ MeshPtr Mesh::roundedBox(Vec3 size, float radius, int segments) {
   MeshPtr m = roundedBoxShape(size, radius, segments);
   const float r = std::clamp(radius, 0.0f, 0.5f * std::min({size.x, size.y, size.z}));
   if (r <= 0.0f) return m;
-  // Each rounded edge is a quarter circle of `segments` chords.
+  // Each rounded edge is a quarter circle of `segments` chords; coarsest of all, the plain
+  // box, whose corners stand out of the rounded ones by (√3 - 1) r.
   setCoarserLevels(
       *m, std::max(segments, 1), [](int& n) { return fewer(n, 1); },
       [&](int n) { return roundedBoxShape(size, radius, n); }, [&](int n) { return sagitta(r, 0.5f * kPi / static_cast<float>(n)); });
+  std::vector<Level> levels = m->levels();
+  levels.push_back({box(size), (std::sqrt(3.0f) - 1.0f) * r});
+  m->setLevels(std::move(levels));
   return m;
 }
 
