@@ -26,12 +26,15 @@ using game::state::State;
 using benchkit::freshRun;
 using benchkit::kFrame;
 
+/// Every seat on the no-controller row: the computer plays all eight.
+void allSeatsComputer() {
+  for (int s = 1; s <= 8; ++s) CommonValues::sControllerInputArray[static_cast<size_t>(s - 1)] = game::state::controllerRow(9);
+}
+
 
 void BM_BallComputerEightSeatsOneFrame(benchmark::State& state) {
   auto rt = freshRun();
-  benchkit::loadArena(*rt, 1, 2, [] {
-    for (int s = 1; s <= 8; ++s) CommonValues::sControllerInputArray[static_cast<size_t>(s - 1)] = game::state::controllerRow(9);
-  });
+  benchkit::loadArena(*rt, 1, 2, allSeatsComputer);
   benchkit::untilPlay(*rt);
   rt->advance(5.0);  // the serve is taken, balls are moving
   auto* computer = rt->find("ComputerPlayers")->get<game::ball::ComputerPlayer>();
@@ -44,10 +47,7 @@ BENCHMARK(BM_BallComputerEightSeatsOneFrame)->Unit(benchmark::kMicrosecond);
 // engine's frame runs untimed (with the computer's object off), then the computer alone.
 void BM_BomberComputerEightSeatsOneFrame(benchmark::State& state) {
   auto rt = freshRun();
-  benchkit::loadArena(*rt, 2, 2, [] {
-    for (int s = 1; s <= 8; ++s)
-      CommonValues::sControllerInputArray[static_cast<size_t>(s - 1)] = game::state::controllerRow(9);
-  });
+  benchkit::loadArena(*rt, 2, 2, allSeatsComputer);
   benchkit::untilPlay(*rt);
   rt->advance(5.0);  // the first bombs are down
   engine::SceneObject& object = *rt->find("ComputerPlayers");
@@ -67,7 +67,7 @@ void BM_TankComputerEightSeatsOneFrame(benchmark::State& state) {
   auto rt = freshRun();
   benchkit::loadArena(*rt, 3, 2, [] {
     CommonValues::setGameLevel(3);  // the volcano: lava and edges all round
-    for (int s = 1; s <= 8; ++s) CommonValues::sControllerInputArray[static_cast<size_t>(s - 1)] = game::state::controllerRow(9);
+    allSeatsComputer();
   });
   benchkit::untilPlay(*rt);
   rt->advance(1.0);  // the ground is read, every tank has a rival and is driving or shooting
@@ -80,9 +80,7 @@ BENCHMARK(BM_TankComputerEightSeatsOneFrame)->Unit(benchmark::kMicrosecond);
 // The flyer arena's computer: eight seats at skill 2 (each plays its flight out) among the walls.
 void BM_FlyerComputerEightSeatsOneFrame(benchmark::State& state) {
   auto rt = freshRun();
-  benchkit::loadArena(*rt, 4, 2, [] {
-    for (int s = 1; s <= 8; ++s) CommonValues::sControllerInputArray[static_cast<size_t>(s - 1)] = game::state::controllerRow(9);
-  });
+  benchkit::loadArena(*rt, 4, 2, allSeatsComputer);
   benchkit::untilPlay(*rt);
   for (int f = 0; f < 60 * 12; ++f) rt->frame(kFrame);  // walls have come: every seat plays some out
   auto* computer = rt->find("ComputerPlayers")->get<game::flyer::ComputerPlayer>();

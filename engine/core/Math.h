@@ -7,6 +7,8 @@
 // roll about z, then pitch about x, then yaw about y, all about world axes, and
 // read back in 0 … 360.
 
+#include <algorithm>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -33,6 +35,12 @@ float wrapDegrees(float degrees);
 /// reads 0.2). A float such as 0.05f lies a hair off the decimal it was written as; that
 /// hair still counts as an exact half.
 float roundStick(float value);
+
+/// How much `m` stretches lengths at most along its axes: the longest of its first three
+/// columns (a placement's largest scale).
+inline float largestScale(const Mat4& m) {
+  return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
 
 inline constexpr Quat identityRotation() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
 

@@ -94,10 +94,17 @@ float facetDepth(float radius, float around, float along) {
 // `fewer` can (it returns false at the shape's floor), each level built by `make` and
 // deviating by `error` from the true shape (the fine mesh deviates less).
 template <class Counts, class Fewer, class Make, class Error>
-void setCoarserLevels(Mesh& m, Counts counts, Fewer fewer, Make make, Error error) {
+std::vector<Mesh::Level> coarserLevels(Counts counts, Fewer fewer, Make make, Error error) {
   std::vector<Mesh::Level> levels;
   while (fewer(counts)) levels.push_back({make(counts), error(counts)});
-  m.setLevels(std::move(levels));
+  return levels;
+}
+
+// A part's level k of a merge (k from 1; its coarsest when it has fewer), or null when it
+// has none.
+const Mesh::Level* partLevel(const Mesh& part, std::size_t k) {
+  const auto& own = part.levels();
+  return own.empty() ? nullptr : &own[std::min(k, own.size()) - 1];
 }
 
 float cross2(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -301,9 +308,7 @@ MeshPtr coneShape(float radius, float height, int segments) {
   addCap(*m, radius, -h, -1.0f, segments);
   return m;
 }
-}  // namespace
 
-namespace {
 // One level coarser: half the count, not below `least`; false when that saves less than
 // a quarter of it.
 bool fewer(int& n, int least) {
@@ -334,10 +339,9 @@ MeshPtr Mesh::roundedBox(Vec3 size, float radius, int segments) {
   if (r <= 0.0f) return m;
   // Each rounded edge is a quarter circle of `segments` chords; coarsest of all, the plain
   // box, whose corners stand out of the rounded ones by (√3 - 1) r.
-  setCoarserLevels(
-      *m, std::max(segments, 1), [](int& n) { return fewer(n, 1); },
-      [&](int n) { return roundedBoxShape(size, radius, n); }, [&](int n) { return sagitta(r, 0.5f * kPi / static_cast<float>(n)); });
-  std::vector<Level> levels = m->levels();
+  std::vector<Level> levels = coarserLevels(
+      std::max(segments, 1), [](int& n) { return fewer(n, 1); }, [&](int n) { return roundedBoxShape(size, radius, n); },
+      [&](int n) { return sagitta(r, 0.5f * kPi / static_cast<float>(n)); });
   levels.push_back({box(size), (std::sqrt(3.0f) - 1.0f) * r});
   m->setLevels(std::move(levels));
   return m;
@@ -345,38 +349,38 @@ MeshPtr Mesh::roundedBox(Vec3 size, float radius, int segments) {
 
 MeshPtr Mesh::sphere(float radius, int segments, int rings) {
   MeshPtr m = sphereShape(radius, segments, rings);
-  setCoarserLevels(
-      *m, LatheCounts{segments, rings}, fewerLathe(3), [&](LatheCounts c) { return sphereShape(radius, c.segments, c.rings); },
+  m->setLevels(coarserLevels(
+      LatheCounts{segments, rings}, fewerLathe(3), [&](LatheCounts c) { return sphereShape(radius, c.segments, c.rings); },
       [&](LatheCounts c) {
         return facetDepth(radius, 2.0f * kPi / static_cast<float>(c.segments), kPi / static_cast<float>(c.rings));
-      });
+      }));
   return m;
 }
 
 MeshPtr Mesh::capsule(float radius, float height, int segments, int rings) {
   MeshPtr m = capsuleShape(radius, height, segments, rings);
-  setCoarserLevels(
-      *m, LatheCounts{segments, rings}, fewerLathe(2),
+  m->setLevels(coarserLevels(
+      LatheCounts{segments, rings}, fewerLathe(2),
       [&](LatheCounts c) { return capsuleShape(radius, height, c.segments, c.rings); },
       [&](LatheCounts c) {
         return facetDepth(radius, 2.0f * kPi / static_cast<float>(c.segments), 0.5f * kPi / static_cast<float>(c.rings));
-      });
+      }));
   return m;
 }
 
 MeshPtr Mesh::cylinder(float radius, float height, int segments) {
   MeshPtr m = cylinderShape(radius, height, segments);
-  setCoarserLevels(
-      *m, segments, fewerAround, [&](int n) { return cylinderShape(radius, height, n); },
-      [&](int n) { return sagitta(radius, 2.0f * kPi / static_cast<float>(n)); });
+  m->setLevels(coarserLevels(
+      segments, fewerAround, [&](int n) { return cylinderShape(radius, height, n); },
+      [&](int n) { return sagitta(radius, 2.0f * kPi / static_cast<float>(n)); }));
   return m;
 }
 
 MeshPtr Mesh::cone(float radius, float height, int segments) {
   MeshPtr m = coneShape(radius, height, segments);
-  setCoarserLevels(
-      *m, segments, fewerAround, [&](int n) { return coneShape(radius, height, n); },
-      [&](int n) { return sagitta(radius, 2.0f * kPi / static_cast<float>(n)); });
+  m->setLevels(coarserLevels(
+      segments, fewerAround, [&](int n) { return coneShape(radius, height, n); },
+      [&](int n) { return sagitta(radius, 2.0f * kPi / static_cast<float>(n)); }));
   return m;
 }
 
@@ -451,13 +455,9 @@ MeshPtr Mesh::merge(const std::vector<Part>& parts, bool keepSubMeshes) {
   std::vector<Level> levels;
   for (std::size_t k = 1; k <= count; ++k) {
     float error = 0.0f;
-    for (const Part& part : parts) {
-      if (!part.mesh || part.mesh->levels().empty()) continue;
-      const auto& own = part.mesh->levels();
-      const glm::mat3 a(part.placement);
-      const float scale = std::max({glm::length(a[0]), glm::length(a[1]), glm::length(a[2])});
-      error = std::max(error, own[std::min(k, own.size()) - 1].error * scale);
-    }
+    for (const Part& part : parts)
+      if (const Level* l = part.mesh ? partLevel(*part.mesh, k) : nullptr)
+        error = std::max(error, l->error * largestScale(part.placement));
     levels.push_back({mergeParts(parts, keepSubMeshes, k), error});
   }
   m->setLevels(std::move(levels));
@@ -471,8 +471,8 @@ MeshPtr mergeParts(const std::vector<Mesh::Part>& parts, bool keepSubMeshes, std
   auto m = named("Merged");
   for (const Mesh::Part& part : parts) {
     if (!part.mesh) continue;
-    const auto& own = part.mesh->levels();
-    const Mesh& src = k == 0 || own.empty() ? *part.mesh : *own[std::min(k, own.size()) - 1].mesh;
+    const Mesh::Level* level = k == 0 ? nullptr : partLevel(*part.mesh, k);
+    const Mesh& src = level ? *level->mesh : *part.mesh;
     const auto base = static_cast<std::uint32_t>(m->vertices.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(part.placement)));
     const bool mirrored = glm::determinant(glm::mat3(part.placement)) < 0.0f;

@@ -225,9 +225,7 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
         for (int c = 0; c < 8; ++c)
           w = std::min(w, (f.viewProj * Vec4((c & 1) ? d.hi.x : d.lo.x, (c & 2) ? d.hi.y : d.lo.y, (c & 4) ? d.hi.z : d.lo.z, 1.0f)).w);
       }
-      const glm::mat3 a(d.model);
-      const float scale = std::max({glm::length(a[0]), glm::length(a[1]), glm::length(a[2])});
-      if (w > 1e-3f) d.mesh = &levelFor(mr->mesh, halfHeight / w * scale, limit);
+      if (w > 1e-3f) d.mesh = &levelFor(mr->mesh, halfHeight / w * largestScale(d.model), limit);
     }
     std::tie(d.lights, d.lightCount) = lightsReaching(f.lights, d.lo, d.hi);
     if (mr->castShadows) {

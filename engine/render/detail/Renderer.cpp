@@ -379,8 +379,8 @@ void Renderer::triangle(GLuint tex, bool coverage, const Vec3 p[3], const Vec2 u
 }
 
 void Renderer::flush2D() {
-  if (batch.size() > runStart) runs.push_back({batchTex, batchShade, batchMatrix, runStart, batch.size() - runStart});
-  runStart = batch.size();
+  const std::size_t start = runs.empty() ? 0 : runs.back().first + runs.back().count;
+  if (batch.size() > start) runs.push_back({batchTex, batchShade, batchMatrix, start, batch.size() - start});
 }
 
 void Renderer::submit2D() {
@@ -412,7 +412,6 @@ void Renderer::submit2D() {
   }
   batch.clear();
   runs.clear();
-  runStart = 0;
 }
 
 void Renderer::text(std::string_view s, Vec2 topLeft, int px, Vec4 color) {

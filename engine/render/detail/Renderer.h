@@ -149,7 +149,8 @@ struct Renderer {
   std::vector<ui::DrawItem> uiItems;
 
   // 2D batch: the vertices of one submission (a pass's canvases) as runs of one texture,
-  // shade and matrix, uploaded at once and drawn run by run.
+  // shade and matrix, uploaded at once and drawn run by run; the vertices after the last
+  // run belong to the open one (batchTex, batchShade, batchMatrix).
   struct UiRun {
     GLuint tex;
     UiShade shade;
@@ -158,7 +159,6 @@ struct Renderer {
   };
   std::vector<UiVertex> batch;
   std::vector<UiRun> runs;
-  std::size_t runStart = 0;  ///< first vertex of the open run
   GLuint batchTex = 0;
   UiShade batchShade = UiShade::Colour;
   Mat4 batchMatrix{1.0f};
