@@ -68,7 +68,8 @@ bool Renderer::init(std::string& error) {
   if (!depth.build("depth", depthVertex, depthFragment, error) || !sky.build("sky", skyVertex, skyFragment, error) ||
       !present.build("present", presentVertex, presentFragment, error) ||
       !particle.build("particle", particleVertex, particleFragment, error) ||
-      !ui.build("ui", uiVertex, uiColour.c_str(), error) || !uiCoverage.build("ui", uiVertex, uiGlyphs.c_str(), error) ||
+      !ui.build("ui", uiVertex, uiColour.c_str(), error) || !uiPlain.build("ui plain", uiVertex, uiPlainFragment, error) ||
+      !uiCoverage.build("ui", uiVertex, uiGlyphs.c_str(), error) ||
       !uiOutline.build("ui outline", uiOutlineVertex, uiOutlineFragment, error))
     return false;
   glGenVertexArrays(1, &emptyVao);
@@ -395,7 +396,10 @@ void Renderer::submit2D() {
   const Program* used = nullptr;
   const Mat4* matrix = nullptr;
   for (const UiRun& run : runs) {
-    Program& p = run.shade == UiShade::Outline ? uiOutline : run.shade == UiShade::Coverage ? uiCoverage : ui;
+    Program& p = run.shade == UiShade::Outline    ? uiOutline
+                 : run.shade == UiShade::Coverage ? uiCoverage
+                 : run.tex == white               ? uiPlain
+                                                  : ui;
     if (&p != used) {
       p.use();
       p.set("uTex", 0);

@@ -83,7 +83,7 @@ struct LitProgram {
 };
 
 struct Renderer {
-  Program depth, sky, present, particle, ui, uiCoverage, uiOutline;
+  Program depth, sky, present, particle, ui, uiPlain, uiCoverage, uiOutline;
   /// Lit shader variants by feature bits, compiled on first use.
   std::array<LitProgram, shaders::kLitVariants> lit;
   GLuint emptyVao = 0;

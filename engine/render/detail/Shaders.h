@@ -256,6 +256,15 @@ void main() {
 }
 )";
 
+// Plain colour: quads on the white texture. A texture read per pixel is most of what a
+// large dimming panel costs the software driver, and white times the colour is the colour.
+inline const char* uiPlainFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 // Compiled twice, with COVERAGE 0 and 1 prepended.
 inline const char* uiFragment = R"(
 in vec2 vUv;
