@@ -64,6 +64,25 @@ const Font::Glyph& Font::glyph(char32_t cp, int px, bool bold) {
   if (FT_Load_Char(face, cp, FT_LOAD_RENDER)) return impl_->empty;
   const FT_GlyphSlot g = face->glyph;
   const int w = static_cast<int>(g->bitmap.width), h = static_cast<int>(g->bitmap.rows);
+  int ax = 0, ay = 0;
+  if (!place(w, h, ax, ay)) return impl_->empty;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      atlas_[static_cast<size_t>(ay + y) * kAtlasSize + static_cast<size_t>(ax + x)] = g->bitmap.buffer[y * g->bitmap.pitch + x];
+  Glyph out;
+  const float s = static_cast<float>(kAtlasSize);
+  out.uv0 = Vec2(static_cast<float>(ax), static_cast<float>(ay)) / s;
+  out.uv1 = Vec2(static_cast<float>(ax + w), static_cast<float>(ay + h)) / s;
+  out.size = {static_cast<float>(w), static_cast<float>(h)};
+  out.bearing = {static_cast<float>(g->bitmap_left), static_cast<float>(g->bitmap_top)};
+  out.advance = static_cast<float>(g->advance.x) / 64.0f;
+  ++version_;
+  return impl_->glyphs.emplace(key, out).first->second;
+}
+
+bool Font::place(int w, int h, int& x, int& y) {
+  // Rows of places one texel apart: every bitmap has a border of empty texels, which a
+  // filtered read at its edge takes in.
   if (impl_->penX + w + 1 >= kAtlasSize) {
     impl_->penX = 1;
     impl_->penY += impl_->rowHeight + 1;
@@ -71,23 +90,65 @@ const Font::Glyph& Font::glyph(char32_t cp, int px, bool bold) {
   }
   if (impl_->penY + h + 1 >= kAtlasSize) {
     impl_->full = true;  // compact() starts over between frames
-    return impl_->empty;
+    return false;
   }
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      atlas_[static_cast<size_t>(impl_->penY + y) * kAtlasSize + static_cast<size_t>(impl_->penX + x)] =
-          g->bitmap.buffer[y * g->bitmap.pitch + x];
-  Glyph out;
-  const float s = static_cast<float>(kAtlasSize);
-  out.uv0 = Vec2(static_cast<float>(impl_->penX), static_cast<float>(impl_->penY)) / s;
-  out.uv1 = Vec2(static_cast<float>(impl_->penX + w), static_cast<float>(impl_->penY + h)) / s;
-  out.size = {static_cast<float>(w), static_cast<float>(h)};
-  out.bearing = {static_cast<float>(g->bitmap_left), static_cast<float>(g->bitmap_top)};
-  out.advance = static_cast<float>(g->advance.x) / 64.0f;
+  x = impl_->penX;
+  y = impl_->penY;
   impl_->penX += w + 1;
   impl_->rowHeight = std::max(impl_->rowHeight, h);
+  return true;
+}
+
+float Font::outlineWidth(int px) { return std::max(1.0f, static_cast<float>(std::clamp(px, 4, 256)) / 18.0f); }
+
+int Font::ringPad(int px) { return static_cast<int>(std::ceil(outlineWidth(px) + 0.5f)); }
+
+const Font::Glyph& Font::ringed(char32_t cp, int px, bool bold) {
+  const Glyph& found = glyph(cp, px, bold);
+  if (found.hasRing || found.size.x <= 0.0f || found.size.y <= 0.0f) return found;
+  px = std::clamp(px, 4, 256);
+  const auto entry = impl_->glyphs.find(std::make_tuple(cp, px, bold && impl_->faces[1]));
+  if (entry == impl_->glyphs.end()) return found;
+  Glyph& g = entry->second;
+  const int w = static_cast<int>(g.size.x), h = static_cast<int>(g.size.y);
+  const int gx = static_cast<int>(std::lround(g.uv0.x * kAtlasSize)), gy = static_cast<int>(std::lround(g.uv0.y * kAtlasSize));
+  const int pad = ringPad(px);
+  const int rw = w + 2 * pad, rh = h + 2 * pad;
+  int rx = 0, ry = 0;
+  if (!place(rw, rh, rx, ry)) return g;
+  const auto texel = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0.0f;
+    return static_cast<float>(atlas_[static_cast<size_t>(gy + y) * kAtlasSize + static_cast<size_t>(gx + x)]) / 255.0f;
+  };
+  // The glyph's coverage at (sx, sy) in bitmap pixels, filtered as the GPU reads it, and
+  // nothing outside the bitmap (a moved copy ends there; a point on its edge, as the
+  // rasteriser's snapping to 1/256 pixel makes them, counts as inside).
+  constexpr float kTie = 1.0f / 256.0f;
+  const auto coverage = [&](float sx, float sy) {
+    if (sx < -kTie || sy < -kTie || sx > static_cast<float>(w) + kTie || sy > static_cast<float>(h) + kTie) return 0.0f;
+    const float tx = sx - 0.5f, ty = sy - 0.5f;
+    const float fx0 = std::floor(tx), fy0 = std::floor(ty);
+    const int x0 = static_cast<int>(fx0), y0 = static_cast<int>(fy0);
+    const float fx = tx - fx0, fy = ty - fy0;
+    return (1.0f - fy) * ((1.0f - fx) * texel(x0, y0) + fx * texel(x0 + 1, y0)) +
+           fy * ((1.0f - fx) * texel(x0, y0 + 1) + fx * texel(x0 + 1, y0 + 1));
+  };
+  const float d = outlineWidth(px);
+  constexpr int kDirs[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
+  for (int y = 0; y < rh; ++y)
+    for (int x = 0; x < rw; ++x) {
+      const float cx = static_cast<float>(x - pad) + 0.5f, cy = static_cast<float>(y - pad) + 0.5f;
+      float keep = 1.0f;  // what the eight copies, blended one over another, leave showing
+      for (const auto& dir : kDirs) keep *= 1.0f - coverage(cx - static_cast<float>(dir[0]) * d, cy - static_cast<float>(dir[1]) * d);
+      atlas_[static_cast<size_t>(ry + y) * kAtlasSize + static_cast<size_t>(rx + x)] =
+          static_cast<std::uint8_t>(std::lround((1.0f - keep) * 255.0f));
+    }
+  const float s = static_cast<float>(kAtlasSize);
+  g.ringUv0 = Vec2(static_cast<float>(rx), static_cast<float>(ry)) / s;
+  g.ringUv1 = Vec2(static_cast<float>(rx + rw), static_cast<float>(ry + rh)) / s;
+  g.hasRing = true;
   ++version_;
-  return impl_->glyphs.emplace(key, out).first->second;
+  return g;
 }
 
 float Font::lineHeight(int px, bool bold) {
@@ -148,7 +209,7 @@ float Font::measure(std::string_view text, int px, bool bold) {
 }
 
 std::vector<Font::Quad> Font::layout(std::string_view text, int px, bool bold, Vec2 box, Align align, VAlign valign,
-                                     float wrapWidth, float lineSpacing) {
+                                     float wrapWidth, float lineSpacing, bool outlines) {
   // Break into lines (explicit breaks, then wrapping at spaces).
   const std::u32string all = decodeUtf8(text);
   std::vector<std::u32string> lines(1);
@@ -196,9 +257,12 @@ std::vector<Font::Quad> Font::layout(std::string_view text, int px, bool bold, V
     x = std::round(x);
     const float baseline = std::round(y + asc + (lh - lineHeight(px, bold)) * 0.5f);
     for (char32_t c : line) {
-      const Glyph& g = glyph(c, px, bold);
-      if (g.size.x > 0.0f && g.size.y > 0.0f) {
-        const Vec2 mn(x + g.bearing.x, baseline - g.bearing.y);
+      const Glyph& g = outlines ? ringed(c, px, bold) : glyph(c, px, bold);
+      const Vec2 mn(x + g.bearing.x, baseline - g.bearing.y);
+      if (outlines && g.hasRing) {
+        const Vec2 pad(static_cast<float>(ringPad(px)));
+        quads.push_back({mn - pad, mn + g.size + pad, g.ringUv0, g.ringUv1});
+      } else if (!outlines && g.size.x > 0.0f && g.size.y > 0.0f) {
         quads.push_back({mn, mn + g.size, g.uv0, g.uv1});
       }
       x += g.advance;

@@ -20,6 +20,10 @@ class Font {
     Vec2 size{0.0f};            ///< bitmap size in pixels
     Vec2 bearing{0.0f};         ///< left and top of the bitmap from the pen, pixels (y up)
     float advance = 0.0f;       ///< pixels
+    /// The glyph's outline ring (see layout's `outlines`), made on first use: its bitmap
+    /// reaches ringPad() pixels past the glyph's on every side.
+    Vec2 ringUv0{0.0f}, ringUv1{0.0f};
+    bool hasRing = false;
   };
   /// One glyph quad of a laid-out text, in pixels relative to the layout origin (y down).
   struct Quad {
@@ -45,9 +49,16 @@ class Font {
   float ascender(int pixelSize, bool bold = false);
 
   /// Lays out `text` (UTF-8, '\n' breaks lines; with wrapWidth > 0 long lines wrap at
-  /// spaces) aligned inside a box of `boxSize` pixels whose top-left is the origin.
+  /// spaces) aligned inside a box of `boxSize` pixels whose top-left is the origin. With
+  /// `outlines` the quads are the glyphs' outline rings: the coverage of eight copies of
+  /// each glyph moved by outlineWidth() along the axes and diagonals, composited over one
+  /// another, baked once per glyph so that drawing an outline reads one texel per pixel.
   std::vector<Quad> layout(std::string_view text, int pixelSize, bool bold, Vec2 boxSize, Align align,
-                           VAlign valign, float wrapWidth = 0.0f, float lineSpacing = 1.0f);
+                           VAlign valign, float wrapWidth = 0.0f, float lineSpacing = 1.0f, bool outlines = false);
+  /// The outline width of text at `pixelSize`: an eighteenth of the size, at least a pixel.
+  static float outlineWidth(int pixelSize);
+  /// How far an outline ring's bitmap reaches past its glyph's on every side, pixels.
+  static int ringPad(int pixelSize);
   /// Width in pixels of the widest line.
   float measure(std::string_view text, int pixelSize, bool bold = false);
 
@@ -66,6 +77,10 @@ class Font {
  private:
   struct Impl;
   Font();
+  /// `glyph` with its outline ring made (hasRing false when the atlas is full).
+  const Glyph& ringed(char32_t codepoint, int pixelSize, bool bold);
+  /// A free w x h place in the atlas (top-left texel in x, y), false when it is full.
+  bool place(int w, int h, int& x, int& y);
   static constexpr int kAtlasSize = 1024;
   std::unique_ptr<Impl> impl_;
   std::vector<std::uint8_t> atlas_;

@@ -69,8 +69,7 @@ bool Renderer::init(std::string& error) {
       !present.build("present", presentVertex, presentFragment, error) ||
       !particle.build("particle", particleVertex, particleFragment, error) ||
       !ui.build("ui", uiVertex, uiColour.c_str(), error) || !uiPlain.build("ui plain", uiVertex, uiPlainFragment, error) ||
-      !uiCoverage.build("ui", uiVertex, uiGlyphs.c_str(), error) ||
-      !uiOutline.build("ui outline", uiOutlineVertex, uiOutlineFragment, error))
+      !uiCoverage.build("ui", uiVertex, uiGlyphs.c_str(), error))
     return false;
   glGenVertexArrays(1, &emptyVao);
 
@@ -105,10 +104,6 @@ bool Renderer::init(std::string& error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, rect)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, spread)));
   }
   glBindVertexArray(0);
   glGenBuffers(1, &instanceVbo);
@@ -266,13 +261,21 @@ GLuint Renderer::fontTexture() {
 }
 
 const std::vector<Font::Quad>& Renderer::layout(std::uint64_t key, std::string_view text, int px, bool bold, Vec2 box,
-                                                Font::Align align, Font::VAlign valign, float wrap) {
+                                                Font::Align align, Font::VAlign valign, float wrap, bool outlines) {
   TextLayout& l = layouts[key];
   l.seen = frame;
   if (l.resets == font->atlasResets() && l.text == text && l.px == px && l.bold == bold && l.box == box &&
-      l.align == align && l.valign == valign && l.wrap == wrap)
-    return l.quads;
+      l.align == align && l.valign == valign && l.wrap == wrap) {
+    if (outlines && !l.ringsMade) {
+      l.rings = font->layout(text, px, bold, box, align, valign, wrap, 1.0f, true);
+      l.ringsMade = true;
+    }
+    return outlines ? l.rings : l.quads;
+  }
   l.quads = font->layout(text, px, bold, box, align, valign, wrap);
+  l.rings.clear();
+  l.ringsMade = outlines;
+  if (outlines) l.rings = font->layout(text, px, bold, box, align, valign, wrap, 1.0f, true);
   l.text.assign(text);
   l.px = px;
   l.bold = bold;
@@ -281,7 +284,7 @@ const std::vector<Font::Quad>& Renderer::layout(std::uint64_t key, std::string_v
   l.valign = valign;
   l.wrap = wrap;
   l.resets = font->atlasResets();
-  return l.quads;
+  return outlines ? l.rings : l.quads;
 }
 
 void Renderer::purge() {
@@ -362,18 +365,6 @@ void Renderer::quad(GLuint tex, bool coverage, const Vec3 p[4], Vec2 uv0, Vec2 u
   for (int i : {0, 1, 2, 0, 2, 3}) batch.push_back({p[i], uv[i], color});
 }
 
-void Renderer::outlineQuad(GLuint tex, const Vec3 p[4], Vec2 uv0, Vec2 uv1, float spread, Vec4 color) {
-  batchFor(tex, UiShade::Outline);
-  // A moved copy covers the fragments whose centres lie in it, and a centre on its edge
-  // counts as inside (the rasteriser snaps corners to 1/256 pixel, so such ties do occur
-  // with the fractional sizes of scaled text): the bitmap's bounds are taken a hair wider.
-  const float tie = 1.0f / (256.0f * static_cast<float>(font->atlasSize()));
-  const Vec4 rect(uv0 - Vec2(tie), uv1 + Vec2(tie));
-  const Vec2 lo = uv0 - Vec2(spread), hi = uv1 + Vec2(spread);
-  const Vec2 uv[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
-  for (int i : {0, 1, 2, 0, 2, 3}) batch.push_back({p[i], uv[i], color, rect, spread});
-}
-
 void Renderer::triangle(GLuint tex, bool coverage, const Vec3 p[3], const Vec2 uv[3], Vec4 color) {
   batchFor(tex, coverage ? UiShade::Coverage : UiShade::Colour);
   for (int i = 0; i < 3; ++i) batch.push_back({p[i], uv[i], color});
@@ -396,10 +387,7 @@ void Renderer::submit2D() {
   const Program* used = nullptr;
   const Mat4* matrix = nullptr;
   for (const UiRun& run : runs) {
-    Program& p = run.shade == UiShade::Outline    ? uiOutline
-                 : run.shade == UiShade::Coverage ? uiCoverage
-                 : run.tex == white               ? uiPlain
-                                                  : ui;
+    Program& p = run.shade == UiShade::Coverage ? uiCoverage : run.tex == white ? uiPlain : ui;
     if (&p != used) {
       p.use();
       p.set("uTex", 0);

@@ -51,8 +51,6 @@ struct UiVertex {
   Vec3 pos;
   Vec2 uv;
   Vec4 color;
-  Vec4 rect{0.0f};     ///< outline quads: the glyph's bitmap in the atlas (u0, v0, u1, v1)
-  float spread = 0.0f; ///< outline quads: the outline width in atlas coordinates
 };
 
 /// A text's glyph quads as last laid out, and what they were laid out from.
@@ -67,10 +65,12 @@ struct TextLayout {
   std::uint64_t resets = ~0ull;  ///< Font::atlasResets() when laid out
   std::uint64_t seen = 0;        ///< frame last drawn
   std::vector<Font::Quad> quads;
+  std::vector<Font::Quad> rings;  ///< the glyphs' outline rings, once asked for
+  bool ringsMade = false;
 };
 
 /// How the 2D batch colours its quads.
-enum class UiShade { Colour, Coverage, Outline };
+enum class UiShade { Colour, Coverage };
 
 /// One compiled variant of the lit shader (shaders::LitFeature bits) and the locations
 /// of its per-draw uniforms.
@@ -83,7 +83,7 @@ struct LitProgram {
 };
 
 struct Renderer {
-  Program depth, sky, present, particle, ui, uiPlain, uiCoverage, uiOutline;
+  Program depth, sky, present, particle, ui, uiPlain, uiCoverage;
   /// Lit shader variants by feature bits, compiled on first use.
   std::array<LitProgram, shaders::kLitVariants> lit;
   GLuint emptyVao = 0;
@@ -182,10 +182,10 @@ struct Renderer {
   void bindInstances(std::size_t first);
   GLuint texture(const TexturePtr& t);
   GLuint fontTexture();
-  /// The quads of `text` laid out as Font::layout would, kept under `key` until any of
-  /// the arguments or the atlas changes.
+  /// The quads of `text` laid out as Font::layout would (with `outlines`: its outline
+  /// rings), kept under `key` until any of the arguments or the atlas changes.
   const std::vector<Font::Quad>& layout(std::uint64_t key, std::string_view text, int px, bool bold, Vec2 box,
-                                        Font::Align align, Font::VAlign valign, float wrap);
+                                        Font::Align align, Font::VAlign valign, float wrap, bool outlines = false);
   /// Lets go of the GL copies of meshes and textures nothing uses any more, and of the
   /// layouts of texts and the scene target not drawn for a while.
   void purge();
@@ -197,11 +197,6 @@ struct Renderer {
   void begin2D(const Mat4& matrix);
   /// A quad with corners p0 (uv0) … p3, in order round the quad; colour per quad.
   void quad(GLuint tex, bool coverage, const Vec3 p[4], Vec2 uv0, Vec2 uv1, Vec4 color);
-  /// The outline ring of a glyph whose bitmap spans uv0 … uv1 of the font atlas `tex`: p0 … p3
-  /// are the glyph quad's corners grown by the outline width, which is `spread` in atlas
-  /// coordinates. Stands for eight copies of the glyph moved by that width along the axes
-  /// and diagonals; the glyph's fill goes over it afterwards.
-  void outlineQuad(GLuint tex, const Vec3 p[4], Vec2 uv0, Vec2 uv1, float spread, Vec4 color);
   /// A triangle with its own texture coordinates per corner.
   void triangle(GLuint tex, bool coverage, const Vec3 p[3], const Vec2 uv[3], Vec4 color);
   /// Closes the open run (the next quads start another).

@@ -233,29 +233,6 @@ void main() {
 }
 )";
 
-// Glyph outlines: the quad is the glyph's quad grown by the outline width on every side,
-// and each fragment stands for the eight copies of the glyph moved by that width along
-// the axes and diagonals (see uiOutlineFragment).
-inline const char* uiOutlineVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aRect;
-layout(location = 4) in float aSpread;
-uniform mat4 uMatrix;
-out vec2 vUv;
-out vec4 vColor;
-flat out vec4 vRect;
-flat out float vSpread;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  vRect = aRect;
-  vSpread = aSpread;
-  gl_Position = uMatrix * vec4(aPos, 1.0);
-}
-)";
-
 // Plain colour: quads on the white texture. A texture read per pixel is most of what a
 // large dimming panel costs the software driver, and white times the colour is the colour.
 inline const char* uiPlainFragment = R"(#version 330 core
@@ -278,31 +255,6 @@ void main() {
 #else
   fragColor = vColor * t;
 #endif
-}
-)";
-
-// The outline ring of one glyph in a single fragment: the coverage of the eight moved
-// copies (0 outside the glyph's bitmap vRect, as the moved quad itself would end there),
-// composited as eight blends of the same colour would be: the colour over what is left
-// after the product of (1 - alpha) of all of them. The fill is drawn afterwards.
-inline const char* uiOutlineFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-flat in vec4 vRect;   // the glyph's bitmap in the atlas: u0, v0, u1, v1
-flat in float vSpread; // the outline width in atlas coordinates
-out vec4 fragColor;
-uniform sampler2D uTex;
-float copyAlpha(vec2 dir) {
-  vec2 uv = vUv - dir * vSpread;
-  vec2 inside = step(vRect.xy, uv) * step(uv, vRect.zw);
-  return vColor.a * inside.x * inside.y * texture(uTex, uv).r;
-}
-void main() {
-  float keep = (1.0 - copyAlpha(vec2(-1.0, 0.0))) * (1.0 - copyAlpha(vec2(1.0, 0.0))) *
-               (1.0 - copyAlpha(vec2(0.0, -1.0))) * (1.0 - copyAlpha(vec2(0.0, 1.0))) *
-               (1.0 - copyAlpha(vec2(-1.0, -1.0))) * (1.0 - copyAlpha(vec2(1.0, 1.0))) *
-               (1.0 - copyAlpha(vec2(-1.0, 1.0))) * (1.0 - copyAlpha(vec2(1.0, -1.0)));
-  fragColor = vec4(vColor.rgb, 1.0 - keep);
 }
 )";
 

@@ -89,8 +89,11 @@ void drawText(Renderer& r, const ui::DrawItem& d, float pixelsPerUnit) {
   const Font::Align align = col == 0 ? Font::Align::Left : col == 1 ? Font::Align::Center : Font::Align::Right;
   const Font::VAlign valign = row == 0 ? Font::VAlign::Top : row == 1 ? Font::VAlign::Middle : Font::VAlign::Bottom;
   const Vec2 box = d.localRect.size() * k;
-  const auto& quads = r.layout(t.creationIndex(), t.text, px, t.bold, box, align, valign, box.x > 0.0f ? box.x : 0.0f);
-  const GLuint tex = r.fontTexture();
+  const float wrap = box.x > 0.0f ? box.x : 0.0f;
+  const auto& quads = r.layout(t.creationIndex(), t.text, px, t.bold, box, align, valign, wrap);
+  const std::vector<Font::Quad>* rings =
+      t.outline ? &r.layout(t.creationIndex(), t.text, px, t.bold, box, align, valign, wrap, true) : nullptr;
+  const GLuint tex = r.fontTexture();  // after both layouts: they may add to the atlas
   // Layout pixels (origin top left, y down) to the element's frame, then to canvas space.
   auto toCanvas = [&](Vec2 q) {
     const Vec2 local(d.localRect.min.x + q.x / k, d.localRect.max.y - q.y / k);
@@ -99,19 +102,14 @@ void drawText(Renderer& r, const ui::DrawItem& d, float pixelsPerUnit) {
   auto corners = [&](Vec2 mn, Vec2 mx, Vec3 (&p)[4]) {
     p[0] = toCanvas(mn), p[1] = toCanvas({mx.x, mn.y}), p[2] = toCanvas(mx), p[3] = toCanvas({mn.x, mx.y});
   };
-  if (t.outline) {
-    // The outline is the glyphs moved by `o` canvas units along the axes and diagonals,
-    // under the fill: one grown quad per glyph whose shader takes all eight copies from
-    // the atlas at once. Glyph bitmaps are one atlas texel per layout pixel.
-    const float o = std::max(1.0f / k, static_cast<float>(t.fontSize) / 18.0f);
-    const float grow = o * k;  // layout pixels
-    const float spread = grow / static_cast<float>(r.font->atlasSize());
+  if (rings) {
+    // Under the fill: each glyph's outline ring, baked into the atlas (Font::layout).
     Vec4 oc = t.outlineColor;
     oc.w *= d.color.w;
-    for (const Font::Quad& q : quads) {
+    for (const Font::Quad& q : *rings) {
       Vec3 p[4];
-      corners(q.min - Vec2(grow), q.max + Vec2(grow), p);
-      r.outlineQuad(tex, p, q.uv0, q.uv1, spread, oc);
+      corners(q.min, q.max, p);
+      r.quad(tex, true, p, q.uv0, q.uv1, oc);
     }
   }
   for (const Font::Quad& q : quads) {
