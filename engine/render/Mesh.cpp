@@ -248,6 +248,69 @@ MeshPtr roundedBoxShape(Vec3 size, float radius, int segments) {
   return m;
 }
 
+// The rounded box with each rounding cut flat: the faces' flat middles, one strip across
+// each edge and one triangle at each corner (44 triangles). Its corners lie r (1 - 1/√3)
+// inside the rounded ones, its edges r (1 - 1/√2).
+MeshPtr chamferedBoxShape(Vec3 size, float r) {
+  auto m = named("RoundedBox");
+  const Vec3 h = size * 0.5f;
+  const Vec3 inner = h - Vec3(r);
+  const Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  // The point of face (axis a, side s) at the inner corner towards signs (su, sv) of its
+  // other two axes, with the normal and texture coordinates of the facet it starts.
+  auto facePoint = [&](int a, float s, float su, float sv) {
+    const int ua = (a + 1) % 3, va = (a + 2) % 3;
+    return axes[a] * (s * h[a]) + axes[ua] * (su * inner[ua]) + axes[va] * (sv * inner[va]);
+  };
+  auto uvOf = [&](Vec3 p, int a) {
+    const int ua = (a + 1) % 3, va = (a + 2) % 3;
+    return Vec2((p[ua] + h[ua]) / size[ua], (p[va] + h[va]) / size[va]);
+  };
+  for (int a = 0; a < 3; ++a)
+    for (float s : {1.0f, -1.0f}) {
+      const Vec3 n = axes[a] * s;
+      std::uint32_t q[4];
+      const float su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
+      for (int k = 0; k < 4; ++k) {
+        const Vec3 p = facePoint(a, s, su[k], sv[k]);
+        q[k] = addVertex(*m, p, n, uvOf(p, a));
+      }
+      addQuad(*m, q[0], q[1], q[2], q[3]);
+    }
+  // Edge strips: along axis e, between the faces of the other two axes at signs (sb, sc).
+  for (int e = 0; e < 3; ++e) {
+    const int b = (e + 1) % 3, c = (e + 2) % 3;
+    for (float sb : {1.0f, -1.0f})
+      for (float sc : {1.0f, -1.0f}) {
+        const Vec3 n = glm::normalize(axes[b] * sb + axes[c] * sc);
+        std::uint32_t q[4];
+        int k = 0;
+        for (float se : {-1.0f, 1.0f})
+          for (int face : {b, c}) {
+            Vec3 p = axes[e] * (se * inner[e]) + axes[b] * (sb * inner[b]) + axes[c] * (sc * inner[c]);
+            p[face] = (face == b ? sb : sc) * h[face];
+            q[k++] = addVertex(*m, p, n, uvOf(p, face));
+          }
+        addQuad(*m, q[0], q[1], q[3], q[2]);
+      }
+  }
+  // Corner triangles.
+  for (float sx : {1.0f, -1.0f})
+    for (float sy : {1.0f, -1.0f})
+      for (float sz : {1.0f, -1.0f}) {
+        const Vec3 sign(sx, sy, sz);
+        const Vec3 n = glm::normalize(sign);
+        std::uint32_t t[3];
+        for (int a = 0; a < 3; ++a) {
+          Vec3 p = inner * sign;
+          p[a] = sign[a] * h[a];
+          t[a] = addVertex(*m, p, n, uvOf(p, a));
+        }
+        addTriangle(*m, t[0], t[1], t[2]);
+      }
+  return m;
+}
+
 MeshPtr sphereShape(float radius, int segments, int rings) {
   auto m = named("Sphere");
   segments = std::max(segments, 3);
@@ -337,11 +400,13 @@ MeshPtr Mesh::roundedBox(Vec3 size, float radius, int segments) {
   MeshPtr m = roundedBoxShape(size, radius, segments);
   const float r = std::clamp(radius, 0.0f, 0.5f * std::min({size.x, size.y, size.z}));
   if (r <= 0.0f) return m;
-  // Each rounded edge is a quarter circle of `segments` chords; coarsest of all, the plain
-  // box, whose corners stand out of the rounded ones by (√3 - 1) r.
+  // Each rounded edge is a quarter circle of `segments` chords; then the roundings cut
+  // flat; coarsest of all, the plain box, whose corners stand out of the rounded ones by
+  // (√3 - 1) r.
   std::vector<Level> levels = coarserLevels(
       std::max(segments, 1), [](int& n) { return fewer(n, 1); }, [&](int n) { return roundedBoxShape(size, radius, n); },
       [&](int n) { return sagitta(r, 0.5f * kPi / static_cast<float>(n)); });
+  levels.push_back({chamferedBoxShape(size, r), (1.0f - 1.0f / std::sqrt(3.0f)) * r});
   levels.push_back({box(size), (std::sqrt(3.0f) - 1.0f) * r});
   m->setLevels(std::move(levels));
   return m;

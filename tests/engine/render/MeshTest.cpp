@@ -145,7 +145,7 @@ TEST(Mesh, CoarserLevelsStayWithinTheirErrorOfTheShape) {
     std::size_t levels;
   };
   const Case cases[] = {
-      {"rounded box", Mesh::roundedBox({2, 1, 1}, 0.3f, 4), 3},  // 4 → 2 → 1 per quarter circle → box
+      {"rounded box", Mesh::roundedBox({2, 1, 1}, 0.3f, 4), 4},  // 4 → 2 → 1 per quarter circle → flat cut → box
       {"sphere", Mesh::sphere(0.5f), 3},                         // 24 × 16 → 12 × 8 → 6 × 4 → 6 × 3
       {"capsule", Mesh::capsule(0.5f, 2.0f), 2},
       {"cylinder", Mesh::cylinder(0.5f, 1.0f, 10), 1},           // 10 → 5
@@ -172,9 +172,9 @@ TEST(Mesh, CoarserLevelsStayWithinTheirErrorOfTheShape) {
     }
   }
   // Shapes already at their coarsest, and flat ones, have none; a rounded box of one chord
-  // per edge still has the plain box.
+  // per edge still has its roundings cut flat and the plain box.
   EXPECT_TRUE(Mesh::sphere(0.5f, 5, 3)->levels().empty());
-  EXPECT_EQ(Mesh::roundedBox({1, 1, 1}, 0.2f, 1)->levels().size(), 1u);
+  EXPECT_EQ(Mesh::roundedBox({1, 1, 1}, 0.2f, 1)->levels().size(), 2u);
   EXPECT_TRUE(Mesh::box({1, 1, 1})->levels().empty());
   EXPECT_TRUE(Mesh::plane({1, 1}, 4)->levels().empty());
 }
