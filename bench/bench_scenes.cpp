@@ -121,6 +121,7 @@ struct Run {
 /// Times `frames` frames of `run` (after `warmUp` untimed ones), one benchmark iteration each.
 std::vector<double> timeFrames(benchmark::State& state, Run& run, int warmUp) {
   for (int i = 0; i < warmUp; ++i) run.frame();
+  run.render->setPassTiming(std::getenv("TORVA_PASS_TIMES") != nullptr);  // laps of the timed frames only
   std::vector<double> ms;
   for (auto _ : state) {
     const double t = run.frame();
@@ -190,7 +191,9 @@ void arena(benchmark::State& state, int k) {
   benchkit::loadArena(rt, k, 2);
   benchkit::untilPlay(rt);
   benchkit::crossBalls(rt);  // nothing outside the ball arena
-  for (int i = 0; i < 20; ++i) run.frame();
+  // Two seconds of play first: an adaptive scale starts at full size and has settled by then.
+  for (int i = 0; i < 120; ++i) run.frame();
+  run.render->setPassTiming(std::getenv("TORVA_PASS_TIMES") != nullptr);  // laps of the timed frames only
   std::vector<double> ms;
   for (auto _ : state) {
     const double t = rt.time().time;

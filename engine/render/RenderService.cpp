@@ -172,7 +172,10 @@ void RenderService::draw(Runtime& rt) {
   drawEnd_ = wallSeconds();
 }
 
-void RenderService::setPassTiming(bool on) { passTimes_->on = on; }
+void RenderService::setPassTiming(bool on) {
+  *passTimes_ = detail::PassTimes();  // the laps start over
+  passTimes_->on = on;
+}
 
 std::string RenderService::passSummary() const { return passTimes_->summary(); }
 

@@ -84,7 +84,7 @@ class RenderService : public Service {
   std::string summary() const;
 
   /// Times each pass of every frame from now on, waiting for the driver after each one
-  /// (slower frames, for finding where the time goes); passSummary() then reports the mean
+  /// (slower frames, for finding where the time goes; each call starts the laps over); passSummary() then reports the mean
   /// per pass in one line ("passes: NAME X …  ms per frame"), empty while off.
   void setPassTiming(bool on);
   std::string passSummary() const;
