@@ -100,22 +100,26 @@ engine::TemplateRef paddleTemplate(int s) {
 /// three white lamps: the strikes the wall can still take (StrikeLights). The cap also
 /// hides the damage display's first 2.75 units, so an unhit wall shows no damage.
 engine::TemplateRef wallTemplate(int s) {
-  return engine::makeTemplate("Wall" + std::to_string(s), [s](SceneObject& root) {
+  // Built once and shared by every copy: a wall is spawned again for each round.
+  const Vec4 c = look::seatColour(s);
+  const auto body = Mesh::roundedBox({10.0f, 1.2f, 1.0f}, 0.15f);
+  const auto bodyMaterial = glowing(Vec4(Vec3(c) * 0.75f, 1.0f), 0.15f, "Wall" + std::to_string(s));
+  const auto capMesh = Mesh::roundedBox({3.0f, 0.1f, 0.9f}, 0.04f);
+  const auto lampMesh = Mesh::cylinder(0.3f, 0.06f, 20);
+  return engine::makeTemplate("Wall" + std::to_string(s), [=](SceneObject& root) {
     root.add<engine::BoxCollider>(Vec3(10.0f, 1.2f, 1.0f)).setMaterial(bouncyMaterial(1.0f));
-    const Vec4 c = look::seatColour(s);
-    root.add<MeshRenderer>(Mesh::roundedBox({10.0f, 1.2f, 1.0f}, 0.15f),
-                           glowing(Vec4(Vec3(c) * 0.75f, 1.0f), 0.15f, "Wall" + std::to_string(s)));
+    root.add<MeshRenderer>(body, bodyMaterial);
     root.add<game::ball::PlayerHealth>();
     static const auto capMaterial = Material::create({0.05f, 0.05f, 0.07f, 1}, "LampCap");
     static const auto lampMaterial = glowing({1.0f, 1.0f, 0.95f, 1}, 0.9f, "Lamp");
     auto& cap = root.runtime().createObject("LampCap", &root);
     cap.transform().setLocalPosition({0, 0.7f, 0});
-    cap.add<MeshRenderer>(Mesh::roundedBox({3.0f, 0.1f, 0.9f}, 0.04f), capMaterial).castShadows = false;
+    cap.add<MeshRenderer>(capMesh, capMaterial).castShadows = false;
     auto& lights = root.add<game::ball::StrikeLights>();
     for (int k = 0; k < 3; ++k) {
       auto& lamp = root.runtime().createObject("Lamp" + std::to_string(k + 1), &cap);
       lamp.transform().setLocalPosition({0.9f * static_cast<float>(k - 1), 0.08f, 0});
-      lamp.add<MeshRenderer>(Mesh::cylinder(0.3f, 0.06f, 20), lampMaterial).castShadows = false;
+      lamp.add<MeshRenderer>(lampMesh, lampMaterial).castShadows = false;
       lights.oLampArray.emplace_back(&lamp);
     }
   });
@@ -143,7 +147,11 @@ engine::TemplateRef damageTemplate(int s) {
 /// A ball: a disc-shaped body (so that its x-z scale is its size on the floor) that rolls
 /// without losing speed; its first sound source is the hit sound.
 engine::TemplateRef ballTemplate() {
-  return engine::makeTemplate("Ball", [](SceneObject& root) {
+  // Built once and shared by every ball of the arena.
+  const auto disc = Mesh::cylinder(0.5f, 1.0f, 20);
+  const auto shape = Mesh::sphere(0.5f);
+  const auto material = glowing({1.0f, 0.96f, 0.85f, 1.0f}, 0.45f, "Ball");
+  return engine::makeTemplate("Ball", [=](SceneObject& root) {
     root.transform().setLocalScale(game::ball::ItemManager::kBallScale);
     auto& body = root.add<engine::RigidBody>();
     body.setMass(0.5f);
@@ -151,9 +159,8 @@ engine::TemplateRef ballTemplate() {
     body.setDrag(0.0f);
     body.setAngularDrag(0.0f);
     body.setConstraints(engine::Lock::PositionY | engine::Lock::Rotation);
-    const auto disc = Mesh::cylinder(0.5f, 1.0f, 20);
     root.add<engine::MeshCollider>(disc->localVertices(), disc->indices, true).setMaterial(bouncyMaterial(1.0f));
-    root.add<MeshRenderer>(Mesh::sphere(0.5f), glowing({1.0f, 0.96f, 0.85f, 1.0f}, 0.45f, "Ball"));
+    root.add<MeshRenderer>(shape, material);
     root.add<engine::SoundSource>(look::cueClip(look::Cue::Hit1), 0.8f);
     root.add<game::ball::BallMovement>();
   });
@@ -161,21 +168,25 @@ engine::TemplateRef ballTemplate() {
 
 /// Pick-up k (1 … 3): a glowing token on the floor, its symbol on top.
 engine::TemplateRef itemTemplate(int k) {
-  return engine::makeTemplate("Item" + std::to_string(k), [k](SceneObject& root) {
-    static const Vec4 colours[3] = {{0.2f, 0.85f, 1.0f, 1.0f}, {1.0f, 0.55f, 0.1f, 1.0f}, {0.95f, 0.95f, 0.95f, 1.0f}};
-    const Vec4 c = colours[k - 1];
+  // Built once and shared by every copy: pick-ups come and go all round long.
+  static const Vec4 colours[3] = {{0.2f, 0.85f, 1.0f, 1.0f}, {1.0f, 0.55f, 0.1f, 1.0f}, {0.95f, 0.95f, 0.95f, 1.0f}};
+  const Vec4 c = colours[k - 1];
+  const auto token = Mesh::cylinder(0.9f, 0.1f, 32);
+  const auto tokenMaterial = glowing(Vec4(Vec3(c) * 0.45f, 1.0f), 0.6f, "Token");
+  engine::MeshPtr mesh;
+  if (k == 1) mesh = Mesh::sphere(0.28f);                          // a small ball: balls shrink
+  if (k == 2) mesh = Mesh::roundedBox({1.0f, 0.3f, 0.3f}, 0.1f);   // a short paddle: paddles shrink
+  if (k == 3)                                                      // two balls: one more ball
+    mesh = Mesh::merge({{Mesh::sphere(0.3f), glm::translate(engine::Mat4(1.0f), Vec3(-0.32f, 0, 0))},
+                        {Mesh::sphere(0.3f), glm::translate(engine::Mat4(1.0f), Vec3(0.32f, 0, 0))}});
+  const auto symbolMaterial = glowing(c, 0.7f, "Item" + std::to_string(k));
+  return engine::makeTemplate("Item" + std::to_string(k), [=](SceneObject& root) {
     auto& base = root.runtime().createObject("Token", &root);
     base.transform().setLocalPosition({0, kFloorY + 0.05f, 0});
-    base.add<MeshRenderer>(Mesh::cylinder(0.9f, 0.1f, 32), glowing(Vec4(Vec3(c) * 0.45f, 1.0f), 0.6f, "Token")).castShadows = false;
+    base.add<MeshRenderer>(token, tokenMaterial).castShadows = false;
     auto& symbol = root.runtime().createObject("Symbol", &root);
     symbol.transform().setLocalPosition({0, -0.2f, 0});
-    engine::MeshPtr mesh;
-    if (k == 1) mesh = Mesh::sphere(0.28f);                          // a small ball: balls shrink
-    if (k == 2) mesh = Mesh::roundedBox({1.0f, 0.3f, 0.3f}, 0.1f);   // a short paddle: paddles shrink
-    if (k == 3)                                                      // two balls: one more ball
-      mesh = Mesh::merge({{Mesh::sphere(0.3f), glm::translate(engine::Mat4(1.0f), Vec3(-0.32f, 0, 0))},
-                          {Mesh::sphere(0.3f), glm::translate(engine::Mat4(1.0f), Vec3(0.32f, 0, 0))}});
-    symbol.add<MeshRenderer>(mesh, glowing(c, 0.7f, "Item" + std::to_string(k)));
+    symbol.add<MeshRenderer>(mesh, symbolMaterial);
   });
 }
 
