@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -116,33 +117,49 @@ const Font::Glyph& Font::ringed(char32_t cp, int px, bool bold) {
   const int rw = w + 2 * pad, rh = h + 2 * pad;
   int rx = 0, ry = 0;
   if (!place(rw, rh, rx, ry)) return g;
-  const auto texel = [&](int x, int y) {
-    if (x < 0 || y < 0 || x >= w || y >= h) return 0.0f;
-    return static_cast<float>(atlas_[static_cast<size_t>(gy + y) * kAtlasSize + static_cast<size_t>(gx + x)]) / 255.0f;
-  };
-  // The glyph's coverage at (sx, sy) in bitmap pixels, filtered as the GPU reads it, and
-  // nothing outside the bitmap (a moved copy ends there; a point on its edge, as the
-  // rasteriser's snapping to 1/256 pixel makes them, counts as inside).
+  // The glyph's coverage as floats with an empty border: a filtered read at the bitmap's
+  // edge takes in the empty texels next to it, as on the GPU.
+  constexpr int kBorder = 2;
+  const int sw = w + 2 * kBorder;
+  std::vector<float> cov(static_cast<size_t>(sw) * static_cast<size_t>(h + 2 * kBorder), 0.0f);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      cov[static_cast<size_t>(y + kBorder) * sw + static_cast<size_t>(x + kBorder)] =
+          static_cast<float>(atlas_[static_cast<size_t>(gy + y) * kAtlasSize + static_cast<size_t>(gx + x)]) / 255.0f;
+  // Ring texel (x, y) has its centre at (x - pad + 0.5, y - pad + 0.5) in bitmap pixels. A copy
+  // moved by (dx, dy) times the width shows there the coverage filtered at the centre less
+  // the move: the same texel offset and filter weights for every texel of the ring. The copy
+  // ends at the bitmap's edge (a point on it, as the rasteriser's snapping to 1/256 pixel
+  // makes them, counts as inside).
   constexpr float kTie = 1.0f / 256.0f;
-  const auto coverage = [&](float sx, float sy) {
-    if (sx < -kTie || sy < -kTie || sx > static_cast<float>(w) + kTie || sy > static_cast<float>(h) + kTie) return 0.0f;
-    const float tx = sx - 0.5f, ty = sy - 0.5f;
-    const float fx0 = std::floor(tx), fy0 = std::floor(ty);
-    const int x0 = static_cast<int>(fx0), y0 = static_cast<int>(fy0);
-    const float fx = tx - fx0, fy = ty - fy0;
-    return (1.0f - fy) * ((1.0f - fx) * texel(x0, y0) + fx * texel(x0 + 1, y0)) +
-           fy * ((1.0f - fx) * texel(x0, y0 + 1) + fx * texel(x0 + 1, y0 + 1));
-  };
   const float d = outlineWidth(px);
+  std::vector<float> keep(static_cast<size_t>(rw) * static_cast<size_t>(rh), 1.0f);  // what the copies leave showing
   constexpr int kDirs[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
-  for (int y = 0; y < rh; ++y)
-    for (int x = 0; x < rw; ++x) {
-      const float cx = static_cast<float>(x - pad) + 0.5f, cy = static_cast<float>(y - pad) + 0.5f;
-      float keep = 1.0f;  // what the eight copies, blended one over another, leave showing
-      for (const auto& dir : kDirs) keep *= 1.0f - coverage(cx - static_cast<float>(dir[0]) * d, cy - static_cast<float>(dir[1]) * d);
-      atlas_[static_cast<size_t>(ry + y) * kAtlasSize + static_cast<size_t>(rx + x)] =
-          static_cast<std::uint8_t>(std::lround((1.0f - keep) * 255.0f));
+  for (const auto& dir : kDirs) {
+    const float shiftX = static_cast<float>(dir[0]) * d, shiftY = static_cast<float>(dir[1]) * d;
+    const float offX = -static_cast<float>(pad) - shiftX, offY = -static_cast<float>(pad) - shiftY;
+    const float floorX = std::floor(offX), floorY = std::floor(offY);
+    const int ix = static_cast<int>(floorX), iy = static_cast<int>(floorY);
+    const float fx = offX - floorX, fy = offY - floorY;
+    const float edge = static_cast<float>(pad) - 0.5f;
+    const int x0 = std::max(0, static_cast<int>(std::ceil(edge + shiftX - kTie)));
+    const int x1 = std::min(rw - 1, static_cast<int>(std::floor(static_cast<float>(w) + edge + shiftX + kTie)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(edge + shiftY - kTie)));
+    const int y1 = std::min(rh - 1, static_cast<int>(std::floor(static_cast<float>(h) + edge + shiftY + kTie)));
+    for (int y = y0; y <= y1; ++y) {
+      const float* top = &cov[static_cast<size_t>(y + iy + kBorder) * sw + static_cast<size_t>(ix + kBorder)];
+      const float* bottom = top + sw;
+      float* out = &keep[static_cast<size_t>(y) * rw];
+      for (int x = x0; x <= x1; ++x) {
+        const float c = (1.0f - fy) * ((1.0f - fx) * top[x] + fx * top[x + 1]) + fy * ((1.0f - fx) * bottom[x] + fx * bottom[x + 1]);
+        out[x] *= 1.0f - c;
+      }
     }
+  }
+  for (int y = 0; y < rh; ++y)
+    for (int x = 0; x < rw; ++x)
+      atlas_[static_cast<size_t>(ry + y) * kAtlasSize + static_cast<size_t>(rx + x)] =
+          static_cast<std::uint8_t>(std::lround((1.0f - keep[static_cast<size_t>(y) * rw + static_cast<size_t>(x)]) * 255.0f));
   const float s = static_cast<float>(kAtlasSize);
   g.ringUv0 = Vec2(static_cast<float>(rx), static_cast<float>(ry)) / s;
   g.ringUv1 = Vec2(static_cast<float>(rx + rw), static_cast<float>(ry + rh)) / s;
