@@ -54,7 +54,9 @@ std::unique_ptr<Font> Font::open(const std::string& regular, const std::string& 
   return f;
 }
 
-const Font::Glyph& Font::glyph(char32_t cp, int px, bool bold) {
+const Font::Glyph& Font::glyph(char32_t cp, int px, bool bold) { return entry(cp, px, bold); }
+
+Font::Glyph& Font::entry(char32_t cp, int px, bool bold) {
   px = std::clamp(px, 4, 256);
   if (!impl_->faces[1]) bold = false;
   const auto key = std::make_tuple(cp, px, bold);
@@ -105,12 +107,8 @@ float Font::outlineWidth(int px) { return std::max(1.0f, static_cast<float>(std:
 int Font::ringPad(int px) { return static_cast<int>(std::ceil(outlineWidth(px) + 0.5f)); }
 
 const Font::Glyph& Font::ringed(char32_t cp, int px, bool bold) {
-  const Glyph& found = glyph(cp, px, bold);
-  if (found.hasRing || found.size.x <= 0.0f || found.size.y <= 0.0f) return found;
-  px = std::clamp(px, 4, 256);
-  const auto entry = impl_->glyphs.find(std::make_tuple(cp, px, bold && impl_->faces[1]));
-  if (entry == impl_->glyphs.end()) return found;
-  Glyph& g = entry->second;
+  Glyph& g = entry(cp, px, bold);
+  if (g.hasRing || g.size.x <= 0.0f || g.size.y <= 0.0f) return g;  // made already, or nothing to ring
   const int w = static_cast<int>(g.size.x), h = static_cast<int>(g.size.y);
   const int gx = static_cast<int>(std::lround(g.uv0.x * kAtlasSize)), gy = static_cast<int>(std::lround(g.uv0.y * kAtlasSize));
   const int pad = ringPad(px);

@@ -77,6 +77,8 @@ class Font {
  private:
   struct Impl;
   Font();
+  /// The entry of `glyph` (the shared empty glyph when there is none), for adding its ring.
+  Glyph& entry(char32_t codepoint, int pixelSize, bool bold);
   /// `glyph` with its outline ring made (hasRing false when the atlas is full).
   const Glyph& ringed(char32_t codepoint, int pixelSize, bool bold);
   /// A free w x h place in the atlas (top-left texel in x, y), false when it is full.

@@ -264,26 +264,24 @@ const std::vector<Font::Quad>& Renderer::layout(std::uint64_t key, std::string_v
                                                 Font::Align align, Font::VAlign valign, float wrap, bool outlines) {
   TextLayout& l = layouts[key];
   l.seen = frame;
-  if (l.resets == font->atlasResets() && l.text == text && l.px == px && l.bold == bold && l.box == box &&
-      l.align == align && l.valign == valign && l.wrap == wrap) {
-    if (outlines && !l.ringsMade) {
-      l.rings = font->layout(text, px, bold, box, align, valign, wrap, 1.0f, true);
-      l.ringsMade = true;
-    }
-    return outlines ? l.rings : l.quads;
+  if (l.resets != font->atlasResets() || l.text != text || l.px != px || l.bold != bold || l.box != box ||
+      l.align != align || l.valign != valign || l.wrap != wrap) {
+    l.quads = font->layout(text, px, bold, box, align, valign, wrap);
+    l.rings.clear();
+    l.ringsMade = false;
+    l.text.assign(text);
+    l.px = px;
+    l.bold = bold;
+    l.box = box;
+    l.align = align;
+    l.valign = valign;
+    l.wrap = wrap;
+    l.resets = font->atlasResets();
   }
-  l.quads = font->layout(text, px, bold, box, align, valign, wrap);
-  l.rings.clear();
-  l.ringsMade = outlines;
-  if (outlines) l.rings = font->layout(text, px, bold, box, align, valign, wrap, 1.0f, true);
-  l.text.assign(text);
-  l.px = px;
-  l.bold = bold;
-  l.box = box;
-  l.align = align;
-  l.valign = valign;
-  l.wrap = wrap;
-  l.resets = font->atlasResets();
+  if (outlines && !l.ringsMade) {
+    l.rings = font->layout(text, px, bold, box, align, valign, wrap, 1.0f, true);
+    l.ringsMade = true;
+  }
   return outlines ? l.rings : l.quads;
 }
 
