@@ -69,7 +69,11 @@ void RigidBody::pushSettings() {
   const float dt = static_cast<float>(runtime().time().physicsStep);
   b.setDamping(detail::bulletDamping(drag_, dt), detail::bulletDamping(angularDrag_, dt));
   b.setLinearFactor(detail::toBt(linearFactor(locks_)));
-  b.setAngularFactor(detail::toBt(angularFactor(locks_)));
+  const Vec3 turn = angularFactor(locks_);
+  b.setAngularFactor(detail::toBt(turn));
+  // A body that cannot turn keeps no spin, so its gyroscopic term is always nought.
+  if (turn == Vec3(0.0f)) b.setFlags(b.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+  else b.setFlags(b.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   if (useGravity_ && !kinematic_) {
     b.setFlags(b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     b.setGravity(detail::toBt(physicsWorld(runtime()).gravity()));

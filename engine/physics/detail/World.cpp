@@ -30,6 +30,12 @@ struct LayerFilter : btOverlapFilterCallback {
     const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
     if (o0->getUserIndex() == kKindStatic && o1->getUserIndex() == kKindStatic) return false;
+    // Two solid colliders without a dynamic body between them (a kinematic paddle along a
+    // wall) neither push each other nor report a contact: spare the pair its narrow phase.
+    // Triggers keep their pairs, kinematic or not.
+    if (o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject() && o0->hasContactResponse() &&
+        o1->hasContactResponse())
+      return false;
     const int l0 = o0->getUserIndex2(), l1 = o1->getUserIndex2();
     if (l0 < 0 || l0 > 31 || l1 < 0 || l1 > 31) return true;
     return (world->layerMatrix[static_cast<std::size_t>(l0)] >> l1) & 1u;
@@ -291,6 +297,26 @@ void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDisp
 }
 
 }  // namespace
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+  if (timeStep == btScalar(0)) return;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& b = *m_nonStaticRigidBodies[i];
+    if (!b.isKinematicObject() || b.getActivationState() == ISLAND_SLEEPING) continue;
+    const btTransform& from = b.getInterpolationWorldTransform();
+    const btTransform& to = b.getWorldTransform();
+    if (!(from.getBasis() == to.getBasis())) {
+      b.saveKinematicState(timeStep);
+      continue;
+    }
+    const btVector3 velocity = (to.getOrigin() - from.getOrigin()) / timeStep;
+    b.setLinearVelocity(velocity);
+    b.setAngularVelocity(btVector3(0, 0, 0));
+    b.setInterpolationLinearVelocity(velocity);
+    b.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    b.setInterpolationWorldTransform(to);
+  }
+}
 
 float bulletDamping(float drag, float dt) {
   if (drag <= 0.0f || dt <= 0.0f) return 0.0f;
@@ -811,8 +837,11 @@ void WorldImpl::syncAfterStep() {
     if (!rb->kinematic_ && b.getActivationState() == ISLAND_SLEEPING) continue;
     Transform& t = rb->transform();
     const btTransform& w = b.getWorldTransform();
-    t.setPosition(fromBt(w.getOrigin()));
-    t.setRotation(fromBt(w.getRotation()));
+    const Vec3 p = fromBt(w.getOrigin());
+    const Quat q = fromBt(w.getRotation());
+    // Most bodies only slide (paddles, balls that cannot turn): leave what did not change.
+    if (p != t.position()) t.setPosition(p);
+    if (q != t.rotation()) t.setRotation(q);
     rb->syncedVersion_ = chainVersion(t);
   }
 }

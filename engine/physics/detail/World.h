@@ -113,6 +113,10 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
     return false;
   }
   int predictiveCount() const { return m_predictiveManifolds.size(); }
+  /// Kinematic bodies take their velocities from their last move, as in Bullet's own; one
+  /// whose rotation stayed the same (a sliding paddle) spares the rotation arithmetic, its
+  /// spin is nought.
+  void saveKinematicState(btScalar timeStep) override;
 };
 
 class WorldImpl {

@@ -242,6 +242,7 @@ TEST_F(PhysicsTest, KinematicBoxPushesARestingSphereEvenAfterIdling) {
     staticBox(r, "Floor", {0, -0.5f, 0}, {40, 1, 40});
     SceneObject& p = r.createObject("Paddle");
     p.transform().setPosition({-1.5f, 0.5f, 0});
+    p.transform().setRotation(angleAxis(35.0f, Vec3(0, 1, 0)));  // as a seat's paddle along a slant
     p.add<BoxCollider>(Vec3(1, 1, 3));
     p.add<RigidBody>().setKinematic(true);
     p.add<Slider>();
@@ -254,8 +255,53 @@ TEST_F(PhysicsTest, KinematicBoxPushesARestingSphereEvenAfterIdling) {
   obj("Paddle").get<Slider>()->moving = true;
   advance(2.0);
   EXPECT_NEAR(body("Paddle").velocity().x, 2.0f, 1e-3f);
+  EXPECT_EQ(body("Paddle").angularVelocity(), Vec3(0.0f));  // it slides without a turn
   EXPECT_GT(obj("Ball").transform().position().x, before + 1.5f);
   EXPECT_NEAR(obj("Paddle").transform().position().x, -1.5f + 4.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, TurningKinematicBodyTakesItsSpinFromTheTurn) {
+  class Turner : public Component {
+   public:
+    void onPhysicsStep() override {
+      RigidBody* rb = object().get<RigidBody>();
+      rb->moveRotation(angleAxis(90.0f * float(time().delta()), Vec3(0, 1, 0)) * rb->rotation());
+    }
+  };
+  loadScene("turn", [&](Runtime& r) {
+    SceneObject& k = r.createObject("Turnstile");
+    k.add<BoxCollider>(Vec3(4, 1, 0.2f));
+    k.add<RigidBody>().setKinematic(true);
+    k.add<Turner>();
+  });
+  advance(0.5);
+  const Vec3 spin = body("Turnstile").angularVelocity();
+  EXPECT_NEAR(std::abs(spin.y), glm::radians(90.0f), 1e-3f);
+  EXPECT_NEAR(spin.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(spin.z, 0.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, KinematicBodySlidingPastSolidsReportsOnlyItsTriggers) {
+  // Along a static wall, through a kinematic block, a static trigger and a kinematic trigger.
+  loadScene("slide", [&](Runtime& r) {
+    staticBox(r, "Wall", {5, 0, 1.0f}, {20, 2, 1});
+    staticBox(r, "Gate", {4, 0, 0}, {1, 2, 2}).get<BoxCollider>()->setTrigger(true);
+    for (const char* name : {"Block", "Ghost"}) {
+      SceneObject& k = r.createObject(name);
+      k.transform().setPosition({name[0] == 'B' ? 2.0f : 7.0f, 0, 0});
+      k.add<BoxCollider>(Vec3(1)).setTrigger(name[0] == 'G');
+      k.add<RigidBody>().setKinematic(true);
+    }
+    SceneObject& p = r.createObject("Paddle");
+    p.add<BoxCollider>(Vec3(1, 1, 1.2f));
+    p.add<RigidBody>().setKinematic(true);
+    p.add<Slider>().moving = true;
+    p.add<ContactLog>();
+  });
+  advance(5.0);  // to x = 10: overlapping the wall all the way
+  EXPECT_NEAR(obj("Paddle").transform().position().x, 10.0f, 0.05f);  // nothing stopped it
+  EXPECT_EQ(obj("Paddle").get<ContactLog>()->events,
+            (std::vector<std::string>{"enter:Gate", "exit:Gate", "enter:Ghost", "exit:Ghost"}));
 }
 
 TEST_F(PhysicsTest, SettingTheTransformTeleportsWithoutKinematicVelocity) {
