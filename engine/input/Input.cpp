@@ -111,10 +111,18 @@ void Input::setBackend(std::unique_ptr<InputBackend> backend) {
 ScriptedInput* Input::scripted() const { return dynamic_cast<ScriptedInput*>(backend_.get()); }
 
 void Input::sample() {
-  previous_ = current_;
+  // Last frame's states, for the presses and releases; edges need no device names.
+  auto keep = [](ControllerState& to, const ControllerState& from) {
+    to.connected = from.connected;
+    to.horizontal = from.horizontal;
+    to.vertical = from.vertical;
+    to.button0 = from.button0;
+    to.button1 = from.button1;
+  };
+  for (size_t i = 0; i < current_.slots.size(); ++i) keep(previous_.slots[i], current_.slots[i]);
+  for (size_t i = 0; i < currentCommands_.size(); ++i) keep(previousCommands_[i], currentCommands_[i]);
   current_.clicks.clear();
   backend_->poll(current_);
-  previousCommands_ = currentCommands_;
   currentCommands_ = pendingCommands_;
 }
 
@@ -148,8 +156,8 @@ ControllerState& Input::commands(int slot) {
 }
 
 const ControllerState* Input::resolve(std::string_view name, InputName& parsed, bool wantAxis) const {
-  const bool command = parseCommandName(name, parsed);
-  if (!command && !parseInputName(name, parsed)) {
+  const bool command = !name.empty() && name[0] == 'C';
+  if (!(command ? parseCommandName(name, parsed) : parseInputName(name, parsed))) {
     log::warnOnce(std::string("input:") + std::string(name),
                   "unknown input name \"" + std::string(name) + "\" (expected P1_Horizontal … P9_Button0 or C1_Horizontal … C8_Button0)");
     return nullptr;

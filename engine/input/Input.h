@@ -154,7 +154,7 @@ class Input {
   const ControllerState& previousOf(std::string_view name, const InputName& parsed) const;
   std::unique_ptr<InputBackend> backend_;
   InputFrame current_;
-  InputFrame previous_;
+  InputFrame previous_;  // last frame's slots, without device names (sample() keeps only what edges read)
   std::array<ControllerState, kCommandSlots> pendingCommands_{};
   std::array<ControllerState, kCommandSlots> currentCommands_{};
   std::array<ControllerState, kCommandSlots> previousCommands_{};
