@@ -62,10 +62,11 @@ float roundStick(float value) {
   const double tenths = static_cast<double>(value) * 10.0;
   const double below = std::floor(tenths);
   double rounded;
-  if (std::fabs(tenths - below - 0.5) < kTieTolerance)
+  const double fraction = tenths - below;
+  if (std::fabs(fraction - 0.5) < kTieTolerance)
     rounded = std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
   else
-    rounded = std::round(tenths);
+    rounded = fraction > 0.5 ? below + 1.0 : below;  // to the nearer tenth
   return static_cast<float>(rounded / 10.0);
 }
 

@@ -63,8 +63,10 @@ class SceneObject {
   template <class T>
   T* get() const {
     const std::type_info& type = typeid(T);
+    // By address: one type's type_info is one object (per library), and comparing the
+    // objects themselves would compare type names.
     for (const TypeHit& h : typeHits_)
-      if (*h.type == type) return static_cast<T*>(h.found);
+      if (h.type == &type) return static_cast<T*>(h.found);
     T* found = nullptr;
     for (const auto& c : components_)
       if ((found = dynamic_cast<T*>(c.get()))) break;
