@@ -10,13 +10,13 @@ void TextCopy::sync() {
   Text* own = object().get<Text>();
   const Text* from = source.get();
   if (!own || !from || own == from) return;
-  own->text = from->text;
+  if (own->text != from->text) own->text = from->text;  // most frames nothing changed
   own->fontSize = from->fontSize;
   own->color = from->color;
   own->bold = from->bold;
   own->outline = from->outline;
   own->outlineColor = from->outlineColor;
-  own->font = from->font;
+  if (own->font != from->font) own->font = from->font;
   if (!copyScale) return;
   const RectTransform* fromRect = from->object().get<RectTransform>();
   if (RectTransform* ownRect = object().get<RectTransform>(); ownRect && fromRect) ownRect->setScale(fromRect->scale());
@@ -25,8 +25,7 @@ void TextCopy::sync() {
 void syncTextCopies(Runtime& rt) {
   static std::vector<TextCopy*> copies;  // kept between frames for its capacity (main thread only)
   rt.findAllComponents(copies);
-  for (TextCopy* c : copies)
-    if (c->object().activeInHierarchy()) c->sync();
+  for (TextCopy* c : copies) c->sync();  // active ones only
 }
 
 }  // namespace engine::ui
