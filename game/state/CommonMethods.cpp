@@ -1,6 +1,7 @@
 #include "game/state/CommonMethods.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Partners.h"
@@ -250,7 +251,7 @@ engine::Vec3 CommonMethods::createRandomPositionInArea(engine::Vec3 center, floa
   return {static_cast<float>(x), 0.0f, static_cast<float>(z)};
 }
 
-bool CommonMethods::isPointInPolygon(engine::Vec3 point, const std::vector<engine::Vec3>& polygon) {
+bool CommonMethods::isPointInPolygon(engine::Vec3 point, std::span<const engine::Vec3> polygon) {
   bool inside = false;
   if (polygon.empty()) return inside;
   size_t j = polygon.size() - 1;
@@ -271,9 +272,24 @@ engine::Vec3 CommonMethods::rotateMovementAccordingToPlayerPerspective(int i_pla
     engine::setupError("rotateMovementAccordingToPlayerPerspective", "no seat " + std::to_string(i_player_index));
     return o_movement_vec;
   }
-  if (glm::length(o_rotation_vec) == 0.0f) return o_movement_vec;
-  const float degrees = CV::fPlayerViewpointArray[static_cast<size_t>(i_player_index - 1)];
-  return engine::angleAxis(degrees, glm::normalize(o_rotation_vec)) * o_movement_vec;
+  if (glm::dot(o_rotation_vec, o_rotation_vec) == 0.0f) return o_movement_vec;  // no axis: as it is
+  const size_t seat = static_cast<size_t>(i_player_index - 1);
+  const float degrees = CV::fPlayerViewpointArray[seat];
+  // Every paddle asks each physics step with the same angle and axis: keep its turn.
+  struct Turn {
+    float degrees;
+    engine::Vec3 axis;
+    engine::Quat turn;
+  };
+  static std::array<Turn, kSeatCount> kept = [] {
+    std::array<Turn, kSeatCount> none;
+    none.fill({std::nanf(""), engine::Vec3(0.0f), engine::identityRotation()});
+    return none;
+  }();
+  Turn& t = kept[seat];
+  if (t.degrees != degrees || t.axis != o_rotation_vec)
+    t = {degrees, o_rotation_vec, engine::angleAxis(degrees, glm::normalize(o_rotation_vec))};
+  return t.turn * o_movement_vec;
 }
 
 float CommonMethods::roundStick(float value) { return engine::roundStick(value); }

@@ -8,6 +8,7 @@
 // Ranks count from the bottom: rank = number of competitors − number with a strictly
 // lower score, so tied seats or teams share the worse place.
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -60,7 +61,7 @@ class CommonMethods {
   static engine::Vec3 createRandomPositionInArea(engine::Vec3 center, float size);
   /// Even-odd crossing test on the floor plane; the polygon closes itself. False for
   /// an empty polygon.
-  static bool isPointInPolygon(engine::Vec3 point, const std::vector<engine::Vec3>& polygon);
+  static bool isPointInPolygon(engine::Vec3 point, std::span<const engine::Vec3> polygon);
   /// `o_movement_vec` turned by seat `i_player_index`'s viewing angle about `o_rotation_vec`
   /// (clockwise seen from above for the up axis). Unchanged for a seat outside 1 … 8.
   static engine::Vec3 rotateMovementAccordingToPlayerPerspective(int i_player_index, engine::Vec3 o_movement_vec,

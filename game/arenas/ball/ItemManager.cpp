@@ -79,7 +79,7 @@ void ItemManager::detectCollision() {
       if (!item || !ball) continue;
       const engine::Vec3 c = item->transform().position();
       const float r = kPickUpReach;
-      const std::vector<engine::Vec3> square{
+      const engine::Vec3 square[]{
           {c.x - r, 0.0f, c.z - r}, {c.x - r, 0.0f, c.z + r}, {c.x + r, 0.0f, c.z + r}, {c.x + r, 0.0f, c.z - r}};
       if (!CommonMethods::isPointInPolygon(ball->transform().position(), square)) continue;
       const std::string name = item->name();

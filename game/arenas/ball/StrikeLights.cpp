@@ -6,9 +6,12 @@
 namespace game::ball {
 
 void StrikeLights::onFrame() {
-  const PlayerHealth* health = engine::partnerOn<PlayerHealth>(*this, object());
+  if (!health_) health_ = engine::partnerOn<PlayerHealth>(*this, object());
+  const PlayerHealth* health = health_.get();
   if (!health) return;
   const int left = health->strikesLeft();
+  if (left == shown_) return;
+  shown_ = left;
   for (size_t k = 0; k < oLampArray.size(); ++k)
     if (engine::SceneObject* lamp = oLampArray[k].get()) {
       const bool lit = static_cast<int>(k) < left;

@@ -13,12 +13,18 @@
 
 namespace game::ball {
 
+class PlayerHealth;
+
 class StrikeLights : public engine::Component {
  public:
   std::vector<engine::Ref<engine::SceneObject>> oLampArray;
 
   void onFirstFrame() override { onFrame(); }
   void onFrame() override;
+
+ private:
+  engine::Ref<PlayerHealth> health_;  // found on first use
+  int shown_ = -1;                     // the count the lamps show
 };
 
 }  // namespace game::ball
