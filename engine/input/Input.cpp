@@ -13,12 +13,23 @@ bool parseNamed(std::string_view name, char prefix, char lastSlot, InputName& ou
   if (name.size() < 4 || name[0] != prefix || name[1] < '1' || name[1] > lastSlot || name[2] != '_') return false;
   const std::string_view what = name.substr(3);
   out.slot = name[1] - '0';
-  if (what == "Horizontal") out.control = InputControl::Horizontal;
-  else if (what == "Vertical") out.control = InputControl::Vertical;
-  else if (what == "Button0") out.control = InputControl::Button0;
-  else if (what == "Button1") out.control = InputControl::Button1;
-  else return false;
-  return true;
+  // Paddles read their sticks every physics step: tell the controls apart by length first.
+  switch (what.size()) {
+    case 10:
+      if (what != "Horizontal") return false;
+      out.control = InputControl::Horizontal;
+      return true;
+    case 8:
+      if (what != "Vertical") return false;
+      out.control = InputControl::Vertical;
+      return true;
+    case 7:
+      if (what.substr(0, 6) != "Button" || (what[6] != '0' && what[6] != '1')) return false;
+      out.control = what[6] == '0' ? InputControl::Button0 : InputControl::Button1;
+      return true;
+    default:
+      return false;
+  }
 }
 }  // namespace
 

@@ -55,4 +55,42 @@ TEST(InputActivityTest, EachKindOfInputCountsForOneFrameOrWhileHeld) {
   }
 }
 
+// Input names: every control of every slot reads, near misses are rejected (a wrong
+// control of the right length, a longer or shorter word, a slot out of range).
+TEST(InputActivityTest, InputNamesParseExactly) {
+  struct Case {
+    const char* name;
+    bool command;  ///< parsed as a command name, else as a device name
+    bool ok;
+    int slot;
+    InputControl control;
+  };
+  const Case cases[] = {
+      {"P1_Horizontal", false, true, 1, InputControl::Horizontal},
+      {"P8_Vertical", false, true, 8, InputControl::Vertical},
+      {"P9_Button0", false, true, 9, InputControl::Button0},
+      {"P3_Button1", false, true, 3, InputControl::Button1},
+      {"C8_Button1", true, true, 8, InputControl::Button1},
+      {"C1_Vertical", true, true, 1, InputControl::Vertical},
+      {"P1_Button2", false, false, 0, {}},
+      {"P1_Buttons", false, false, 0, {}},
+      {"P1_Horizontax", false, false, 0, {}},
+      {"P1_Horizontal2", false, false, 0, {}},
+      {"P1_Verticals", false, false, 0, {}},
+      {"P1_", false, false, 0, {}},
+      {"P0_Vertical", false, false, 0, {}},
+      {"C9_Vertical", true, false, 0, {}},
+      {"P1_Vertical", true, false, 0, {}},
+      {"C1_Vertical", false, false, 0, {}},
+  };
+  for (const Case& c : cases) {
+    engine::InputName parsed;
+    const bool ok = c.command ? engine::parseCommandName(c.name, parsed) : engine::parseInputName(c.name, parsed);
+    EXPECT_EQ(ok, c.ok) << c.name;
+    if (!ok || !c.ok) continue;
+    EXPECT_EQ(parsed.slot, c.slot) << c.name;
+    EXPECT_EQ(parsed.control, c.control) << c.name;
+  }
+}
+
 }  // namespace
