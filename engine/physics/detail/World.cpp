@@ -838,7 +838,11 @@ void WorldImpl::syncAfterStep() {
     Transform& t = rb->transform();
     const btTransform& w = b.getWorldTransform();
     const Vec3 p = fromBt(w.getOrigin());
-    const Quat q = fromBt(w.getRotation());
+    if (!(w.getBasis() == rec.readBasis)) {
+      rec.readBasis = w.getBasis();
+      rec.readRotation = w.getRotation();
+    }
+    const Quat q = fromBt(rec.readRotation);
     // Most bodies only slide (paddles, balls that cannot turn): leave what did not change.
     if (p != t.position()) t.setPosition(p);
     if (q != t.rotation()) t.setRotation(q);

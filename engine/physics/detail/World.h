@@ -52,6 +52,10 @@ struct BodyRec {
   int layer = 0;
   Vec3 scale{1.0f};
   Vec3 preStepVelocity{0.0f};
+  // The basis last read back and its rotation: most bodies never turn, and reading a
+  // rotation out of a basis is the costly part of the sync.
+  btMatrix3x3 readBasis{0, 0, 0, 0, 0, 0, 0, 0, 0};
+  btQuaternion readRotation{0, 0, 0, 1};
 };
 
 struct StaticRec {
