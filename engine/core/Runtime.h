@@ -26,7 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -211,7 +211,7 @@ class Runtime {
   static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
   template <class T>
   const std::vector<TypedComponent>& componentsOfType() const {
-    TypeList& list = typeLists_[std::type_index(typeid(T))];
+    TypeList& list = typeLists_[&typeid(T)];
     if (list.version != hierarchyVersion_) {
       list.items.clear();
       for (SceneObject* o : hierarchy())
@@ -270,7 +270,10 @@ class Runtime {
   std::uint64_t hierarchyVersion_ = 0;
   mutable std::uint64_t hierarchyListVersion_ = ~std::uint64_t{0};
   mutable std::vector<SceneObject*> hierarchyList_;  // objects() as of hierarchyListVersion_
-  mutable std::unordered_map<std::type_index, TypeList> typeLists_;
+  // Keyed by the type's type_info object: hashing a pointer is cheap, where a type_index
+  // hashes the type's name. Should one type ever have two such objects (two libraries),
+  // each simply keeps its own list.
+  mutable std::unordered_map<const std::type_info*, TypeList> typeLists_;
   std::uint64_t nextObjectId_ = 1;
   std::uint64_t nextComponentIndex_ = 1;
   RoutineId nextRoutineId_ = 1;
