@@ -110,8 +110,8 @@ void AudioSystem::syncDevice(Runtime& rt) {
     Quat q = listenerRotation_;
     if (listenerProvider_(rt, p, q)) setListener(p, q);
   }
-  std::vector<SoundOutput::Voice> voices;
-  voices.reserve(sources_.size() + oneShots_.size());
+  std::vector<SoundOutput::Voice>& voices = voices_;
+  voices.clear();
   for (const auto& r : sources_) {
     SoundSource* s = r.get();
     if (!s->playing_) continue;
@@ -139,6 +139,7 @@ void AudioSystem::syncDevice(Runtime& rt) {
     voices.push_back(std::move(v));
   }
   device_->sync(voices);
+  voices.clear();  // lets go of the clips until the next frame
 }
 
 }  // namespace engine

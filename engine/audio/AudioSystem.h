@@ -93,6 +93,7 @@ class AudioSystem : public Service {
 
   std::vector<Ref<SoundSource>> sources_;
   std::vector<OneShot> oneShots_;
+  std::vector<SoundOutput::Voice> voices_;  // handed to the device each frame; kept for its capacity
   unsigned nextOneShotId_ = 1;
   float masterVolume_ = 1.0f;
   Vec3 listenerPosition_{0.0f};
