@@ -79,9 +79,11 @@ void ItemManager::detectCollision() {
       if (!item || !ball) continue;
       const engine::Vec3 c = item->transform().position();
       const float r = kPickUpReach;
+      const engine::Vec3 at = ball->transform().position();
+      if (at.x < c.x - r || at.x > c.x + r || at.z < c.z - r || at.z > c.z + r) continue;  // far from it
       const engine::Vec3 square[]{
           {c.x - r, 0.0f, c.z - r}, {c.x - r, 0.0f, c.z + r}, {c.x + r, 0.0f, c.z + r}, {c.x + r, 0.0f, c.z - r}};
-      if (!CommonMethods::isPointInPolygon(ball->transform().position(), square)) continue;
+      if (!CommonMethods::isPointInPolygon(at, square)) continue;
       const std::string name = item->name();
       triggerEvent(name, ball);
       CommonValues::setNumberOfItems(CommonValues::NumberOfItems() - 1);
