@@ -31,6 +31,8 @@ bool parseNamed(std::string_view name, char prefix, char lastSlot, InputName& ou
       return false;
   }
 }
+/// A command slot's name ("C…"); anything else is read as a device name.
+bool namesCommand(std::string_view name) { return !name.empty() && name[0] == 'C'; }
 }  // namespace
 
 bool parseInputName(std::string_view name, InputName& out) { return parseNamed(name, 'P', '9', out); }
@@ -167,7 +169,7 @@ ControllerState& Input::commands(int slot) {
 }
 
 const ControllerState* Input::resolve(std::string_view name, InputName& parsed, bool wantAxis) const {
-  const bool command = !name.empty() && name[0] == 'C';
+  const bool command = namesCommand(name);
   if (!(command ? parseCommandName(name, parsed) : parseInputName(name, parsed))) {
     log::warnOnce(std::string("input:") + std::string(name),
                   "unknown input name \"" + std::string(name) + "\" (expected P1_Horizontal … P9_Button0 or C1_Horizontal … C8_Button0)");
@@ -184,7 +186,7 @@ const ControllerState* Input::resolve(std::string_view name, InputName& parsed, 
 }
 
 const ControllerState& Input::previousOf(std::string_view name, const InputName& parsed) const {
-  if (!name.empty() && name[0] == 'C') return previousCommands_[static_cast<size_t>(parsed.slot - 1)];
+  if (namesCommand(name)) return previousCommands_[static_cast<size_t>(parsed.slot - 1)];
   return previous_.slots[static_cast<size_t>(parsed.slot - 1)];
 }
 
