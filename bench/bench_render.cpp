@@ -110,6 +110,8 @@ void BM_DrawScene(benchmark::State& state) {
     r.setResolutionScale(static_cast<float>(state.range(0)) / 100.0f);  // 0: adaptive
     rt.loadSceneNow("Bench");
     rt.frames(3);
+    // TORVA_PASS_TIMES=1: the label tells where the frames went, pass by pass.
+    r.setPassTiming(std::getenv("TORVA_PASS_TIMES") != nullptr);
     double cpuMs = 0.0;
     const long allocationsBefore = gAllocations.load();
     for (auto _ : state) {
@@ -119,9 +121,11 @@ void BM_DrawScene(benchmark::State& state) {
       cpuMs += r.stats().frameMs;
     }
     state.counters["scale"] = r.stats().scale;
+    if (const std::string passes = r.passSummary(); !passes.empty()) state.SetLabel(passes);
     state.counters["allocs_per_frame"] =
         static_cast<double>(gAllocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
     state.counters["draws"] = r.stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(r.stats().triangles);
     state.counters["frame_ms"] = cpuMs / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   }

@@ -156,6 +156,7 @@ void RenderService::draw(Runtime& rt) {
   lap(P::ScreenUi);
 
   stats_.drawCalls = r.drawCalls;
+  stats_.triangles = r.triangles;
   stats_.scale = f.scale;
   if (statsVisible_) {
     // The last finished frame: this one is still being drawn.

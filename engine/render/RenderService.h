@@ -73,6 +73,7 @@ class RenderService : public Service {
 
   struct Stats {
     int drawCalls = 0;
+    long triangles = 0;    ///< triangles the last frame handed to the driver, every instance and pass
     double frameMs = 0.0;  ///< the last frame, from its start to the return of the swap
     double p50Ms = 0.0;    ///< median frame over the last two seconds
     double p99Ms = 0.0;    ///< 99th percentile of frames over the last two seconds

@@ -149,6 +149,7 @@ bool Renderer::restTarget() {
 
 void Renderer::beginFrame() {
   drawCalls = 0;
+  triangles = 0;
   ++frame;
   if (frame % 120 == 0) purge();
 }
@@ -399,6 +400,7 @@ void Renderer::submit2D() {
     glBindTexture(GL_TEXTURE_2D, run.tex);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
     ++drawCalls;
+    triangles += static_cast<long>(run.count / 3);
   }
   batch.clear();
   runs.clear();

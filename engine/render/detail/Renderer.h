@@ -141,6 +141,7 @@ struct Renderer {
   Vec2 drawable{1280.0f, 720.0f};
   Vec2 window{1280.0f, 720.0f};
   int drawCalls = 0;
+  long triangles = 0;  ///< triangles handed to the driver this frame (instances counted)
   std::uint64_t frame = 0;
   bool lightCells = true;  ///< large objects drawn in light cells (planLightCells)
 

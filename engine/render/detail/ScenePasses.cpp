@@ -54,6 +54,7 @@ class LitDrawer {
                               reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.firstIndex) * sizeof(std::uint32_t)),
                               static_cast<GLsizei>(count));
       ++r.drawCalls;
+      r.triangles += static_cast<long>(sm.indexCount / 3 * count);
     }
   }
 

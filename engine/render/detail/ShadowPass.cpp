@@ -79,6 +79,7 @@ void drawCasters(const Frame& f, GLuint fbo, bool over, bool moving) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.count));
     ++r.drawCalls;
+    r.triangles += static_cast<long>(mesh.indices.size() / 3 * b.count);
   }
 }
 
