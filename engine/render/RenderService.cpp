@@ -53,6 +53,7 @@ void RenderService::setViewport(Vec2 drawable, Vec2 window) {
 Vec2 RenderService::drawableSize() const { return r_->drawable; }
 
 void RenderService::setLightCells(bool on) { r_->lightCells = on; }
+void RenderService::setVertexLighting(bool on) { r_->vertexLighting = on; }
 
 Font& RenderService::font() { return *r_->font; }
 
@@ -157,6 +158,7 @@ void RenderService::draw(Runtime& rt) {
 
   stats_.drawCalls = r.drawCalls;
   stats_.triangles = r.triangles;
+  stats_.vertexLitDraws = r.vertexLitDraws;
   stats_.scale = f.scale;
   if (statsVisible_) {
     // The last finished frame: this one is still being drawn.

@@ -74,6 +74,7 @@ class RenderService : public Service {
   struct Stats {
     int drawCalls = 0;
     long triangles = 0;    ///< triangles the last frame handed to the driver, every instance and pass
+    int vertexLitDraws = 0;  ///< draws of the last frame lit per vertex
     double frameMs = 0.0;  ///< the last frame, from its start to the return of the swap
     double p50Ms = 0.0;    ///< median frame over the last two seconds
     double p99Ms = 0.0;    ///< 99th percentile of frames over the last two seconds
@@ -92,6 +93,9 @@ class RenderService : public Service {
   /// Large objects drawn in light cells (detail/LightCells.cpp), on by default; off only
   /// for the renderer's own tests, which compare the two.
   void setLightCells(bool on);
+  /// Objects lit per vertex where that shows no difference (detail/FrameSetup.cpp), on by
+  /// default; off only for the renderer's own tests, which compare the two.
+  void setVertexLighting(bool on);
 
   /// The pixels of the frame last drawn (row 0 at the top), for the renderer's own tests.
   detail::Image readPixels() const;

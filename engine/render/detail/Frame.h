@@ -46,6 +46,7 @@ struct DrawItem {
   std::uint32_t lightCount;
   bool visible;           ///< world bounds touch the view frustum
   bool moving;            ///< a shadow caster not yet at rest (Renderer::CasterTrack)
+  bool vertexLit;         ///< lit per vertex (shaders::kLitVertex; see gatherObjects)
   std::uint32_t order;    ///< gathered as the order-th object (breaks ties in sorting)
 };
 

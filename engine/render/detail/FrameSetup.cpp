@@ -54,6 +54,17 @@ std::pair<std::uint32_t, std::uint32_t> lightsReaching(const FrameLights& lights
   return {list, count};
 }
 
+// Whether `d` (drawn as `g`) can be lit per vertex with no visible change: its faces
+// are flat and only directional lights reach it (the same result), or its triangles are
+// so small on screen that blending the corners' light over them shows no difference.
+bool vertexLit(const FrameLights& lights, const DrawItem& d, const GpuMesh& g, float pixelsPerUnit) {
+  if (pixelsPerUnit > 0.0f && g.longestEdge * pixelsPerUnit <= kVertexLightPixels) return true;
+  if (!g.flat) return false;
+  for (std::uint32_t k = 0; k < d.lightCount; ++k)
+    if (lights.color[(d.lights >> (4 * k)) & 15u].w != 0.0f) return false;
+  return true;
+}
+
 // Records the caster's mesh and placement this frame; true (moving) until it has kept
 // both for Renderer::kRestFrames frames in a row.
 bool trackCaster(Renderer& r, const MeshRenderer& mr, const Mesh& mesh, const Mat4& model) {
@@ -207,7 +218,7 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
   for (MeshRenderer* mr : renderers) {
     if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
     const GpuMesh& g = r.mesh(mr->mesh);
-    DrawItem d{mr, &mr->mesh, placements.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0, true, false, order++};
+    DrawItem d{mr, &mr->mesh, placements.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0, true, false, false, order++};
     d.depth = (f.view * d.model[3]).z;
     for (int c = 0; c < 8; ++c) {
       const Vec3 corner((c & 1) ? g.hi.x : g.lo.x, (c & 2) ? g.hi.y : g.lo.y, (c & 4) ? g.hi.z : g.lo.z);
@@ -216,18 +227,18 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
       d.hi = glm::max(d.hi, w);
     }
     d.visible = boxTouches(planes, d.lo, d.hi);
-    if (!mr->mesh->levels().empty()) {
-      // Measured at the nearest depth of the object's bounds (clip w is linear, so a
-      // corner's); reaching behind the camera: the mesh itself.
-      float w = 1.0f;
-      if (perspective) {
-        w = 1e30f;
-        for (int c = 0; c < 8; ++c)
-          w = std::min(w, (f.viewProj * Vec4((c & 1) ? d.hi.x : d.lo.x, (c & 2) ? d.hi.y : d.lo.y, (c & 4) ? d.hi.z : d.lo.z, 1.0f)).w);
-      }
-      if (w > 1e-3f) d.mesh = &levelFor(mr->mesh, halfHeight / w * largestScale(d.model), limit);
+    // Scene pixels per local unit, measured at the nearest depth of the object's bounds
+    // (clip w is linear, so a corner's); 0 when they reach behind the camera.
+    float w = 1.0f;
+    if (perspective) {
+      w = 1e30f;
+      for (int c = 0; c < 8; ++c)
+        w = std::min(w, (f.viewProj * Vec4((c & 1) ? d.hi.x : d.lo.x, (c & 2) ? d.hi.y : d.lo.y, (c & 4) ? d.hi.z : d.lo.z, 1.0f)).w);
     }
+    const float pixelsPerUnit = w > 1e-3f ? halfHeight / w * largestScale(d.model) : 0.0f;
+    if (pixelsPerUnit > 0.0f && !mr->mesh->levels().empty()) d.mesh = &levelFor(mr->mesh, pixelsPerUnit, limit);
     std::tie(d.lights, d.lightCount) = lightsReaching(f.lights, d.lo, d.hi);
+    d.vertexLit = r.vertexLighting && vertexLit(f.lights, d, d.mesh == &mr->mesh ? g : r.mesh(*d.mesh), pixelsPerUnit);
     if (mr->castShadows) {
       f.casterLo = glm::min(f.casterLo, d.lo);
       f.casterHi = glm::max(f.casterHi, d.hi);
@@ -298,8 +309,8 @@ void group(Frame& f, std::vector<Batch>& out) {
 }  // namespace
 
 void buildBatches(Frame& f) {
-  // Shadow casters go by mesh; opaque objects by mesh, materials, shadow reception and
-  // mirroring, each group led by its nearest member and its instances near to far;
+  // Shadow casters go by mesh; opaque objects by mesh, materials, shadow reception,
+  // mirroring and per-vertex lighting, each group led by its nearest member and its instances near to far;
   // transparent objects one by one, far to near. Every instance is written to one
   // buffer, uploaded once for the frame.
   FrameStore& st = f.store;
@@ -313,7 +324,8 @@ void buildBatches(Frame& f) {
   for (const DrawItem& d : f.opaque) {
     if (!d.visible) continue;
     const MeshRenderer& mr = *d.renderer;
-    const unsigned flags = (f.shadowOn && mr.receiveShadows ? 1u : 0u) | (mirrored(d.model) ? 2u : 0u);
+    const unsigned flags =
+        (f.shadowOn && mr.receiveShadows ? 1u : 0u) | (mirrored(d.model) ? 2u : 0u) | (d.vertexLit ? 4u : 0u);
     const auto matFirst = static_cast<std::uint32_t>(st.materials.size());
     for (int s = 0; s < mr.mesh->subMeshCount(); ++s) st.materials.push_back(&materialOf(mr, s));
     st.keys.push_back({&d, d.mesh->get(), flags, matFirst, static_cast<std::uint32_t>(st.materials.size() - matFirst)});

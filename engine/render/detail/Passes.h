@@ -23,6 +23,10 @@ const MeshPtr& levelFor(const MeshPtr& mesh, float pixelsPerUnit, float limitPix
 /// The error allowed in scene pixels: half a pixel at full resolution; a whole one in a
 /// scaled scene, whose stretch over the window blurs about that much.
 inline float levelPixels(float scale) { return scale < 1.0f ? 1.0f : 0.5f; }
+/// Triangles no longer than this on screen (scene pixels) are lit per vertex: the light
+/// blended between corners this close differs from the light of each pixel by less than
+/// the eye can find, and the software driver then shades each pixel for a fraction.
+inline constexpr float kVertexLightPixels = 8.0f;
 /// Groups the objects into instanced batches and uploads the frame's instance buffer.
 void buildBatches(Frame& f);
 /// Large opaque objects that some lights (or the sun's shadows) reach only in part of the

@@ -49,9 +49,24 @@ bool isConvex(const Mesh& m) {
   return true;
 }
 
+// GpuMesh::flat and longestEdge.
+void measureFaces(const Mesh& m, GpuMesh& g) {
+  g.flat = true;
+  g.longestEdge = 0.0f;
+  for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+    const Vertex& a = m.vertices[m.indices[t]];
+    const Vertex& b = m.vertices[m.indices[t + 1]];
+    const Vertex& c = m.vertices[m.indices[t + 2]];
+    g.flat = g.flat && a.normal == b.normal && a.normal == c.normal;
+    g.longestEdge = std::max({g.longestEdge, glm::length(b.position - a.position), glm::length(c.position - b.position),
+                              glm::length(a.position - c.position)});
+  }
+}
+
 bool buildLit(Program& p, int features, std::string& error) {
-  const std::string fragment = "#version 330 core\n" + shaders::litVariantHeader(features) + shaders::litFragment;
-  return p.build("lit", shaders::litVertex, fragment.c_str(), error);
+  const std::string common = "#version 330 core\n" + shaders::litVariantHeader(features) + shaders::litLights;
+  const std::string vertex = common + shaders::litVertex, fragment = common + shaders::litFragment;
+  return p.build("lit", vertex.c_str(), fragment.c_str(), error);
 }
 }  // namespace
 
@@ -150,6 +165,7 @@ bool Renderer::restTarget() {
 void Renderer::beginFrame() {
   drawCalls = 0;
   triangles = 0;
+  vertexLitDraws = 0;
   ++frame;
   if (frame % 120 == 0) purge();
 }
@@ -202,6 +218,7 @@ const GpuMesh& Renderer::mesh(const MeshPtr& m) {
     g.lo = m->boundsMin();
     g.hi = m->boundsMax();
     g.convex = isConvex(*m);
+    measureFaces(*m, g);
     g.version = m->version();
   }
   return g;

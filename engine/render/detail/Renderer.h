@@ -30,6 +30,10 @@ struct GpuMesh {
   /// Every vertex lies on or behind the plane of every triangle (a convex body or a flat
   /// piece): the mesh never shadows its own lit side.
   bool convex = false;
+  /// Every triangle's three normals are the same: lit by directional lights alone, its
+  /// faces come out the same whether lit per vertex or per pixel.
+  bool flat = false;
+  float longestEdge = 0.0f;  ///< of its triangles, in local units
   std::weak_ptr<Mesh> source;
 };
 
@@ -144,6 +148,8 @@ struct Renderer {
   long triangles = 0;  ///< triangles handed to the driver this frame (instances counted)
   std::uint64_t frame = 0;
   bool lightCells = true;  ///< large objects drawn in light cells (planLightCells)
+  bool vertexLighting = true;  ///< objects lit per vertex where it shows no difference (DrawItem::vertexLit)
+  int vertexLitDraws = 0;      ///< draws of the frame lit per vertex
 
   /// The user-interface passes' lists, kept for their capacity.
   std::vector<ui::Canvas*> uiCanvases;

@@ -44,7 +44,8 @@ class LitDrawer {
       if (sm.indexCount == 0) continue;
       const TexturePtr tex = mat.mainTexture();
       const int textured = tex ? sh::kLitTextured : 0;
-      const LitProgram* l = use(mat.unlit ? sh::kLitUnlit | textured : frameFeatures_ | shadowFeature | textured);
+      const int lit = frameFeatures_ | shadowFeature | textured | (d.vertexLit ? sh::kLitVertex : 0);
+      const LitProgram* l = use(mat.unlit ? sh::kLitUnlit | textured : lit);
       if (!l) continue;
       glUniform4f(l->uColor, mat.color.x, mat.color.y, mat.color.z, transparent ? mat.color.w : 1.0f);
       glUniform3f(l->uEmission, mat.emission.x, mat.emission.y, mat.emission.z);
@@ -55,6 +56,7 @@ class LitDrawer {
                               static_cast<GLsizei>(count));
       ++r.drawCalls;
       r.triangles += static_cast<long>(sm.indexCount / 3 * count);
+      r.vertexLitDraws += d.vertexLit && !mat.unlit;
     }
   }
 

@@ -8,9 +8,76 @@ namespace engine::detail::shaders {
 
 inline constexpr int kMaxLights = 8;
 
+// The lit shader is compiled in variants (see litVariantHeader): the software driver runs
+// both sides of every branch, even on a uniform, so each variant carries only the code its
+// materials and lights need. Every variant computes exactly what the full shader computes
+// for those inputs, except that a vertex-lit one (kLitVertex) sums the lights at the
+// corners and blends the sums over each triangle; only the sun's shadow is looked up per
+// pixel then.
+enum LitFeature : int {
+  kLitUnlit = 1,      ///< colour + emission, no lighting
+  kLitTextured = 2,   ///< multiply by the main texture (without one the texture is white)
+  kLitShadow = 4,     ///< the sun's shadow map is sampled
+  kLitSun = 8,        ///< the sun lights the surface
+  kLitPointSpot = 16, ///< the frame's light list holds point or spot lights
+  kLitShadowTap = 32, ///< with kLitShadow: one filtered tap of the map instead of the 3 × 3 mean
+  kLitVertex = 64,    ///< lights summed per vertex (see FrameSetup's vertexLit)
+  kLitVariants = 128,
+};
+
+/// The `#define`s that select a variant of litVertex and litFragment (prepended after their
+/// version line, with litLights).
+inline std::string litVariantHeader(int features) {
+  std::string h;
+  for (auto [bit, name] : {std::pair{kLitUnlit, "UNLIT"}, std::pair{kLitTextured, "TEXTURED"},
+                           std::pair{kLitShadow, "SHADOW"}, std::pair{kLitSun, "SUN"},
+                           std::pair{kLitPointSpot, "POINTSPOT"}, std::pair{kLitShadowTap, "SHADOW_TAP"},
+                           std::pair{kLitVertex, "VERTEX_LIGHT"}})
+    h += std::string("#define ") + name + ((features & bit) ? " 1\n" : " 0\n");
+  return h;
+}
+
+// The frame's lights, shared by both stages: per pixel or, vertex-lit, per vertex.
+inline const char* litLights = R"(
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;
+uniform vec4 uLightPos[8];    // xyz position, w range
+uniform vec4 uLightColor[8];  // rgb colour x intensity, w kind (0 directional, 1 point, 2 spot)
+uniform vec4 uLightDir[8];    // xyz direction, w cos of the outer half angle
+uniform float uLightInner[8]; // cos of the inner half angle
+// `light` plus the lights in `list` (x: indices, 4 bits each; y: count) at `world`,
+// facing `n`. Only the lights that can reach the instance are listed: the rest add
+// exactly nothing.
+vec3 addListedLights(vec3 light, vec3 n, vec3 world, uvec2 list) {
+  for (uint k = 0u; k < list.y; ++k) {
+    int i = int((list.x >> (4u * k)) & 15u);
+#if POINTSPOT
+    int kind = int(uLightColor[i].w + 0.5);
+    if (kind == 0) { light += uLightColor[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0); continue; }
+    vec3 toLight = uLightPos[i].xyz - world;
+    float d = length(toLight);
+    if (d >= uLightPos[i].w || d <= 0.0) continue;
+    vec3 l = toLight / d;
+    float fall = 1.0 - d / uLightPos[i].w;
+    float att = fall * fall;
+    if (kind == 2) {
+      float cd = dot(-l, uLightDir[i].xyz);
+      att *= clamp((cd - uLightDir[i].w) / max(uLightInner[i] - uLightDir[i].w, 1e-4), 0.0, 1.0);
+    }
+    light += uLightColor[i].rgb * att * max(dot(n, l), 0.0);
+#else
+    light += uLightColor[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0);
+#endif
+  }
+  return light;
+}
+// The depth bias of a shadow lookup on a surface facing `n`.
+float shadowBias(vec3 n) { return max(0.004 * (1.0 - dot(n, -uSunDir)), 0.0008); }
+)";
+
 // Lit meshes are drawn instanced: every instance brings its placement, its normal matrix
 // and the list of lights that can reach it (see InstanceData in Renderer.h).
-inline const char* litVertex = R"(#version 330 core
+inline const char* litVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -20,69 +87,54 @@ layout(location = 10) in uvec2 aLights;   // x: light indices, 4 bits each; y: c
 uniform mat4 uViewProj;
 uniform mat4 uLightSpace;
 uniform vec4 uUvST;
+out vec2 vUv;
+#if VERTEX_LIGHT
+out vec4 vLight;   // rgb: the ambient and listed lights; a: the sun's diffuse term
+out vec4 vShadow;  // xyz: the point in the sun's map (0 … 1; its projection is orthographic); w: bias
+#else
 out vec3 vWorld;
 out vec3 vNormal;
-out vec2 vUv;
 out vec4 vLightPos;
 flat out uvec2 vLights;
+#endif
 void main() {
   vec4 w = aModel * vec4(aPos, 1.0);
+  vUv = aUv * uUvST.xy + uUvST.zw;
+#if VERTEX_LIGHT
+  vec3 n = normalize(aNormalMat * aNormal);
+  vLight = vec4(addListedLights(uAmbient, n, w.xyz, aLights), SUN != 0 ? max(dot(n, -uSunDir), 0.0) : 0.0);
+  vShadow = vec4((uLightSpace * w).xyz * 0.5 + 0.5, shadowBias(n));
+#else
   vWorld = w.xyz;
   vNormal = aNormalMat * aNormal;
-  vUv = aUv * uUvST.xy + uUvST.zw;
   vLightPos = uLightSpace * w;
   vLights = aLights;
+#endif
   gl_Position = uViewProj * w;
 }
 )";
 
-// The lit fragment shader is compiled in variants (see litVariantHeader): the software
-// driver runs both sides of every branch, even on a uniform, so each variant carries only
-// the code its materials and lights need. Every variant computes exactly what the full
-// shader computes for those inputs.
-enum LitFeature : int {
-  kLitUnlit = 1,      ///< colour + emission, no lighting
-  kLitTextured = 2,   ///< multiply by the main texture (without one the texture is white)
-  kLitShadow = 4,     ///< the sun's shadow map is sampled
-  kLitSun = 8,        ///< the sun lights the surface
-  kLitPointSpot = 16, ///< the frame's light list holds point or spot lights
-  kLitShadowTap = 32, ///< with kLitShadow: one filtered tap of the map instead of the 3 × 3 mean
-  kLitVariants = 64,
-};
-
-/// The `#define`s that select a variant of litFragment (prepended after its version line).
-inline std::string litVariantHeader(int features) {
-  std::string h;
-  for (auto [bit, name] : {std::pair{kLitUnlit, "UNLIT"}, std::pair{kLitTextured, "TEXTURED"},
-                           std::pair{kLitShadow, "SHADOW"}, std::pair{kLitSun, "SUN"},
-                           std::pair{kLitPointSpot, "POINTSPOT"}, std::pair{kLitShadowTap, "SHADOW_TAP"}})
-    h += std::string("#define ") + name + ((features & bit) ? " 1\n" : " 0\n");
-  return h;
-}
-
 inline const char* litFragment = R"(
+in vec2 vUv;
+#if VERTEX_LIGHT
+in vec4 vLight;
+in vec4 vShadow;
+#else
 in vec3 vWorld;
 in vec3 vNormal;
-in vec2 vUv;
 in vec4 vLightPos;
 flat in uvec2 vLights;
+#endif
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform sampler2D uTex;
 uniform sampler2DShadow uShadow;
-uniform vec3 uAmbient;
-uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-uniform vec4 uLightPos[8];    // xyz position, w range
-uniform vec4 uLightColor[8];  // rgb colour x intensity, w kind (0 directional, 1 point, 2 spot)
-uniform vec4 uLightDir[8];    // xyz direction, w cos of the outer half angle
-uniform float uLightInner[8]; // cos of the inner half angle
-float sunShadow(vec3 n) {
+// How much of the sun reaches point `p` of its map (0 … 1), compared with depth bias `bias`.
+float sunShadow(vec3 p, float bias) {
 #if SHADOW
-  vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
-  float bias = max(0.004 * (1.0 - dot(n, -uSunDir)), 0.0008);
   // The mean of nine bilinear compares one texel apart weighs the 4 x 4 texels around
   // the point by (1 - f, 1, 1, f) along each axis; two bilinear taps per axis, placed
   // between texels 0/1 and 2/3 by those weights, give the same sum in four taps.
@@ -113,34 +165,20 @@ void main() {
 #endif
 #if UNLIT
   fragColor = vec4(base.rgb + uEmission, base.a);
+#elif VERTEX_LIGHT
+  vec3 light = vLight.rgb;
+#if SUN
+  light += uSunColor * vLight.a * sunShadow(vShadow.xyz, vShadow.w);
+#endif
+  fragColor = vec4(base.rgb * light + uEmission, base.a);
 #else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 light = uAmbient;
 #if SUN
-  light += uSunColor * max(dot(n, -uSunDir), 0.0) * sunShadow(n);
+  light += uSunColor * max(dot(n, -uSunDir), 0.0) * sunShadow(vLightPos.xyz / vLightPos.w * 0.5 + 0.5, shadowBias(n));
 #endif
-  // Only the lights that can reach this instance (the rest add exactly nothing).
-  for (uint k = 0u; k < vLights.y; ++k) {
-    int i = int((vLights.x >> (4u * k)) & 15u);
-#if POINTSPOT
-    int kind = int(uLightColor[i].w + 0.5);
-    if (kind == 0) { light += uLightColor[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0); continue; }
-    vec3 toLight = uLightPos[i].xyz - vWorld;
-    float d = length(toLight);
-    if (d >= uLightPos[i].w || d <= 0.0) continue;
-    vec3 l = toLight / d;
-    float fall = 1.0 - d / uLightPos[i].w;
-    float att = fall * fall;
-    if (kind == 2) {
-      float cd = dot(-l, uLightDir[i].xyz);
-      att *= clamp((cd - uLightDir[i].w) / max(uLightInner[i] - uLightDir[i].w, 1e-4), 0.0, 1.0);
-    }
-    light += uLightColor[i].rgb * att * max(dot(n, l), 0.0);
-#else
-    light += uLightColor[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0);
-#endif
-  }
+  light = addListedLights(light, n, vWorld, vLights);
   fragColor = vec4(base.rgb * light + uEmission, base.a);
 #endif
 }

@@ -375,6 +375,50 @@ TEST_F(GoldenImage, LightCellsLeaveThePictureAsOneDrawWould) {
   EXPECT_LE(worst, 1);
 }
 
+// Lit per vertex, flat faces under the sun and a second directional light come out as
+// lit per pixel, shadows on them included; finely divided shapes far away come out as good
+// as, within the golden rule. A near ball and the floor under a point light stay lit per pixel.
+TEST_F(GoldenImage, VertexLightingShowsNoDifference) {
+  struct Case {
+    bool farBalls;
+    int vertexLitDraws;  // with the balls: one draw each, they have a material each
+  };
+  for (const Case c : {Case{false, 2}, Case{true, 8}}) {
+    SCOPED_TRACE(c.farBalls ? "with far balls" : "flat faces only");
+    loadScene(c.farBalls ? "VertexFar" : "VertexFlat", [&](engine::Runtime&) {
+      camera({0, 5, -6}, {38, 0, 0}, [](engine::Camera& cam) { cam.clear = engine::Camera::Clear::Sky; });
+      place("Sun", {0, 0, 0}, {50, -30, 0}).add<engine::Light>(engine::Light::Type::Directional, Vec3(0.8f), 0.7f);
+      place("Fill", {0, 0, 0}, {-20, 150, 0}).add<engine::Light>(engine::Light::Type::Directional, Vec3(0.3f, 0.4f, 0.8f), 0.4f);
+      auto& lamp = place("Lamp", {2, 1, -1}).add<engine::Light>(engine::Light::Type::Point, Vec3(1, 0.6f, 0.3f), 2.0f);
+      lamp.range = 2.5f;
+      mesh("Floor", Mesh::plane({30, 30}), {0.6f, 0.6f, 0.6f, 1}, {0, 0, 0});
+      mesh("Box", Mesh::box({1, 2, 1}), {0.9f, 0.3f, 0.2f, 1}, {-1, 1, 1}, {0, 20, 0});
+      mesh("Slab", Mesh::box({3.0f, 0.1f, 3.0f}), {0.9f, 0.9f, 0.8f, 1}, {-2.0f, 0.05f, 2.4f});  // in the box's shadow
+      mesh("Near", Mesh::sphere(1.0f, 12, 8), {0.2f, 0.5f, 0.95f, 1}, {1.2f, 1.0f, -1.5f});
+      if (c.farBalls)
+        for (int i = 0; i < 6; ++i)
+          mesh("Far", Mesh::sphere(0.3f, 16, 12), {0.3f, 0.8f, 0.4f, 1}, {-5.0f + 2.0f * static_cast<float>(i), 0.3f, 14});
+    });
+    render_->setVertexLighting(true);
+    frames(2);
+    const engine::detail::Image vertex = render_->readPixels();
+    EXPECT_EQ(render_->stats().vertexLitDraws, c.vertexLitDraws);
+    render_->setVertexLighting(false);
+    frames(1);
+    EXPECT_EQ(render_->stats().vertexLitDraws, 0);
+    const engine::detail::Image pixel = render_->readPixels();
+    int differing = 0, worst = 0;
+    for (size_t i = 0; i < pixel.rgba.size(); i += 4) {
+      int off = 0;
+      for (size_t k = 0; k < 3; ++k) off = std::max(off, std::abs(int(vertex.rgba[i + k]) - int(pixel.rgba[i + k])));
+      differing += off > 3;
+      worst = std::max(worst, off);
+    }
+    if (c.farBalls) EXPECT_LE(differing, kWidth * kHeight / 200);
+    else EXPECT_LE(worst, 1);
+  }
+}
+
 // Below scale 1 the 3D scene is drawn smaller and stretched over the whole window, and the
 // screen-space user interface still comes out pixel for pixel as at full resolution.
 TEST_F(GoldenImage, ScaledSceneFillsTheWindowTextStaysSharp) {
