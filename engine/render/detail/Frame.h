@@ -32,7 +32,8 @@ struct FrameLights {
   Vec4 position[shaders::kMaxLights];  ///< xyz world position, w range (metres)
   Vec4 color[shaders::kMaxLights];     ///< rgb colour × intensity, w kind (0 directional, 1 point, 2 spot)
   Vec4 direction[shaders::kMaxLights]; ///< xyz unit direction, w cos of the spot's half angle
-  float inner[shaders::kMaxLights];    ///< cos of the angle where a spot starts to fade
+  /// x: 1 / range; y: 1 / (cos of the angle where a spot starts to fade − w of direction)
+  Vec2 falloff[shaders::kMaxLights];
   bool pointOrSpot = false;            ///< any light of the list has a range
 };
 
@@ -57,6 +58,7 @@ struct LightCell {
   int x, y, w, h;  ///< pixels of the scene's target
   std::size_t instance;
   bool shadow;
+  bool vertexLit;  ///< lit per vertex: the object is, or it is flat and only directional lights reach the cell
 };
 
 /// `count` instances from `first` of the frame's instance buffer, all drawn like `lead`.

@@ -186,7 +186,7 @@ FrameLights packLights(Runtime& rt) {
     out.position[n] = Vec4(l->transform().position(), std::max(l->range, 1e-3f));
     out.color[n] = Vec4(l->color * l->intensity, static_cast<float>(kind));
     out.direction[n] = Vec4(glm::normalize(l->direction()), std::cos(half));
-    out.inner[n] = std::cos(half * 0.8f);
+    out.falloff[n] = Vec2(1.0f / out.position[n].w, 1.0f / std::max(std::cos(half * 0.8f) - out.direction[n].w, 1e-4f));
     out.pointOrSpot = out.pointOrSpot || kind != 0;
   }
   return out;

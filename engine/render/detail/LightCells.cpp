@@ -150,6 +150,10 @@ void planCells(Frame& f, Batch& b) {
   const std::size_t nx = cuts(reach, d.lightCount + 1, true, whole.x0, whole.x1, xs);
   const std::size_t ny = cuts(reach, d.lightCount + 1, false, whole.y0, whole.y1, ys);
   const std::size_t firstCell = f.cells.size();
+  const bool flat = f.r.vertexLighting && f.r.mesh(*d.mesh).flat;
+  std::uint32_t directional = 0;  // the lights of the list without a range, by their place in it
+  for (std::uint32_t k = 0; k < d.lightCount; ++k)
+    directional |= f.lights.color[(d.lights >> (4 * k)) & 15u].w < 0.5f ? 1u << k : 0u;
   for (std::size_t j = 0; j + 1 < ny; ++j) {
     std::uint32_t lastMask = ~0u;
     bool lastShadow = false;
@@ -165,7 +169,8 @@ void planCells(Frame& f, Batch& b) {
         f.cells.resize(firstCell);
         return;
       }
-      f.cells.push_back({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j], 0, shadow});
+      f.cells.push_back({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j], 0, shadow,
+                         d.vertexLit || (flat && (mask & ~directional) == 0)});
       lastMask = mask;
       lastShadow = shadow;
       // The object's instance with the lights of this cell, in the same order.

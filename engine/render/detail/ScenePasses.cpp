@@ -27,8 +27,9 @@ class LitDrawer {
   }
 
   /// `count` instances from `first` of `d`'s look: one draw per sub-mesh of the pass
-  /// (`transparent` or opaque materials); `shadow` false: no shadow can fall there.
-  void draw(const DrawItem& d, std::size_t first, std::size_t count, bool transparent, bool shadow = true) {
+  /// (`transparent` or opaque materials); `shadow` false: no shadow can fall there;
+  /// `vertexLit`: lit per vertex.
+  void draw(const DrawItem& d, std::size_t first, std::size_t count, bool transparent, bool shadow, bool vertexLit) {
     Renderer& r = f_.r;
     const MeshPtr& mesh = *d.mesh;
     const int shadowFeature = shadow && f_.shadowOn && d.renderer->receiveShadows ? shadowKind_ : 0;
@@ -44,7 +45,7 @@ class LitDrawer {
       if (sm.indexCount == 0) continue;
       const TexturePtr tex = mat.mainTexture();
       const int textured = tex ? sh::kLitTextured : 0;
-      const int lit = frameFeatures_ | shadowFeature | textured | (d.vertexLit ? sh::kLitVertex : 0);
+      const int lit = frameFeatures_ | shadowFeature | textured | (vertexLit ? sh::kLitVertex : 0);
       const LitProgram* l = use(mat.unlit ? sh::kLitUnlit | textured : lit);
       if (!l) continue;
       glUniform4f(l->uColor, mat.color.x, mat.color.y, mat.color.z, transparent ? mat.color.w : 1.0f);
@@ -56,7 +57,7 @@ class LitDrawer {
                               static_cast<GLsizei>(count));
       ++r.drawCalls;
       r.triangles += static_cast<long>(sm.indexCount / 3 * count);
-      r.vertexLitDraws += d.vertexLit && !mat.unlit;
+      r.vertexLitDraws += vertexLit && !mat.unlit;
     }
   }
 
@@ -84,7 +85,7 @@ class LitDrawer {
       glUniform4fv(p.loc("uLightPos"), lights.count, &lights.position[0][0]);
       glUniform4fv(p.loc("uLightColor"), lights.count, &lights.color[0][0]);
       glUniform4fv(p.loc("uLightDir"), lights.count, &lights.direction[0][0]);
-      glUniform1fv(p.loc("uLightInner"), lights.count, lights.inner);
+      glUniform2fv(p.loc("uLightFalloff"), lights.count, &lights.falloff[0][0]);
     }
     return l;
   }
@@ -116,14 +117,14 @@ void opaquePass(Frame& f) {
   LitDrawer lit(f);
   for (const Batch& b : f.solids) {
     if (b.cellCount == 0) {
-      lit.draw(*b.lead, b.first, b.count, false);
+      lit.draw(*b.lead, b.first, b.count, false, true, b.lead->vertexLit);
       continue;
     }
     glEnable(GL_SCISSOR_TEST);
     for (std::size_t i = b.firstCell; i < b.firstCell + b.cellCount; ++i) {
       const LightCell& c = f.cells[i];
       glScissor(c.x, c.y, c.w, c.h);
-      lit.draw(*b.lead, c.instance, 1, false, c.shadow);
+      lit.draw(*b.lead, c.instance, 1, false, c.shadow, c.vertexLit);
     }
     glDisable(GL_SCISSOR_TEST);
   }
@@ -151,7 +152,7 @@ void transparentPass(Frame& f) {
   s.blend = Blend::Alpha;
   apply(s);
   LitDrawer lit(f);
-  for (std::size_t i = 0; i < f.transparent.size(); ++i) lit.draw(f.transparent[i], f.firstTransparent + i, 1, true);
+  for (std::size_t i = 0; i < f.transparent.size(); ++i) lit.draw(f.transparent[i], f.firstTransparent + i, 1, true, true, f.transparent[i].vertexLit);
 }
 
 }  // namespace engine::detail

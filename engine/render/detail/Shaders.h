@@ -44,7 +44,7 @@ uniform vec3 uSunDir;
 uniform vec4 uLightPos[8];    // xyz position, w range
 uniform vec4 uLightColor[8];  // rgb colour x intensity, w kind (0 directional, 1 point, 2 spot)
 uniform vec4 uLightDir[8];    // xyz direction, w cos of the outer half angle
-uniform float uLightInner[8]; // cos of the inner half angle
+uniform vec2 uLightFalloff[8]; // x: 1 / range; y: 1 / (cos of the inner half angle - cos of the outer)
 // `light` plus the lights in `list` (x: indices, 4 bits each; y: count) at `world`,
 // facing `n`. Only the lights that can reach the instance are listed: the rest add
 // exactly nothing.
@@ -55,15 +55,13 @@ vec3 addListedLights(vec3 light, vec3 n, vec3 world, uvec2 list) {
     int kind = int(uLightColor[i].w + 0.5);
     if (kind == 0) { light += uLightColor[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0); continue; }
     vec3 toLight = uLightPos[i].xyz - world;
-    float d = length(toLight);
-    if (d >= uLightPos[i].w || d <= 0.0) continue;
-    vec3 l = toLight / d;
-    float fall = 1.0 - d / uLightPos[i].w;
+    float d2 = dot(toLight, toLight);
+    float inv = inversesqrt(d2);
+    float fall = 1.0 - d2 * inv * uLightFalloff[i].x;
+    if (fall <= 0.0 || d2 <= 0.0) continue;
+    vec3 l = toLight * inv;
     float att = fall * fall;
-    if (kind == 2) {
-      float cd = dot(-l, uLightDir[i].xyz);
-      att *= clamp((cd - uLightDir[i].w) / max(uLightInner[i] - uLightDir[i].w, 1e-4), 0.0, 1.0);
-    }
+    if (kind == 2) att *= clamp((dot(-l, uLightDir[i].xyz) - uLightDir[i].w) * uLightFalloff[i].y, 0.0, 1.0);
     light += uLightColor[i].rgb * att * max(dot(n, l), 0.0);
 #else
     light += uLightColor[i].rgb * max(dot(n, -uLightDir[i].xyz), 0.0);

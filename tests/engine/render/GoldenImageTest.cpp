@@ -377,11 +377,12 @@ TEST_F(GoldenImage, LightCellsLeaveThePictureAsOneDrawWould) {
 
 // Lit per vertex, flat faces under the sun and a second directional light come out as
 // lit per pixel, shadows on them included; finely divided shapes far away come out as good
-// as, within the golden rule. A near ball and the floor under a point light stay lit per pixel.
+// as, within the golden rule. A near ball and the floor where a point light reaches it stay
+// lit per pixel.
 TEST_F(GoldenImage, VertexLightingShowsNoDifference) {
   struct Case {
     bool farBalls;
-    int vertexLitDraws;  // with the balls: one draw each, they have a material each
+    int vertexLitObjects;  // the box and the slab, and the far balls (a material, so a draw, each)
   };
   for (const Case c : {Case{false, 2}, Case{true, 8}}) {
     SCOPED_TRACE(c.farBalls ? "with far balls" : "flat faces only");
@@ -402,7 +403,8 @@ TEST_F(GoldenImage, VertexLightingShowsNoDifference) {
     render_->setVertexLighting(true);
     frames(2);
     const engine::detail::Image vertex = render_->readPixels();
-    EXPECT_EQ(render_->stats().vertexLitDraws, c.vertexLitDraws);
+    // And the floor's light cells that the lamp does not reach.
+    EXPECT_GT(render_->stats().vertexLitDraws, c.vertexLitObjects);
     render_->setVertexLighting(false);
     frames(1);
     EXPECT_EQ(render_->stats().vertexLitDraws, 0);
