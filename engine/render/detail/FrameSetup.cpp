@@ -61,7 +61,7 @@ bool vertexLit(const FrameLights& lights, const DrawItem& d, const GpuMesh& g, f
   if (pixelsPerUnit > 0.0f && g.longestEdge * pixelsPerUnit <= kVertexLightPixels) return true;
   if (!g.flat) return false;
   for (std::uint32_t k = 0; k < d.lightCount; ++k)
-    if (lights.color[(d.lights >> (4 * k)) & 15u].w != 0.0f) return false;
+    if (lights.color[(d.lights >> (4 * k)) & 15u].w >= 0.5f) return false;  // a point or spot light
   return true;
 }
 
@@ -310,9 +310,9 @@ void group(Frame& f, std::vector<Batch>& out) {
 
 void buildBatches(Frame& f) {
   // Shadow casters go by mesh; opaque objects by mesh, materials, shadow reception,
-  // mirroring and per-vertex lighting, each group led by its nearest member and its instances near to far;
-  // transparent objects one by one, far to near. Every instance is written to one
-  // buffer, uploaded once for the frame.
+  // mirroring and per-vertex lighting, each group led by its nearest member and its
+  // instances near to far; transparent objects one by one, far to near. Every instance
+  // is written to one buffer, uploaded once for the frame.
   FrameStore& st = f.store;
   st.keys.clear();
   st.materials.clear();

@@ -152,7 +152,10 @@ void transparentPass(Frame& f) {
   s.blend = Blend::Alpha;
   apply(s);
   LitDrawer lit(f);
-  for (std::size_t i = 0; i < f.transparent.size(); ++i) lit.draw(f.transparent[i], f.firstTransparent + i, 1, true, true, f.transparent[i].vertexLit);
+  for (std::size_t i = 0; i < f.transparent.size(); ++i) {
+    const DrawItem& d = f.transparent[i];
+    lit.draw(d, f.firstTransparent + i, 1, true, true, d.vertexLit);
+  }
 }
 
 }  // namespace engine::detail
