@@ -168,21 +168,34 @@ ControllerState& Input::commands(int slot) {
   return pendingCommands_[static_cast<size_t>(slot - 1)];
 }
 
-const ControllerState* Input::resolve(std::string_view name, InputName& parsed, bool wantAxis) const {
-  const bool command = namesCommand(name);
-  if (!(command ? parseCommandName(name, parsed) : parseInputName(name, parsed))) {
+InputBinding Input::bind(std::string_view name, bool axis) const {
+  InputBinding b;
+  b.command = namesCommand(name);
+  if (!(b.command ? parseCommandName(name, b.name) : parseInputName(name, b.name))) {
     log::warnOnce(std::string("input:") + std::string(name),
                   "unknown input name \"" + std::string(name) + "\" (expected P1_Horizontal … P9_Button0 or C1_Horizontal … C8_Button0)");
-    return nullptr;
+    return b;
   }
-  if (parsed.isAxis() != wantAxis) {
+  if (b.name.isAxis() != axis) {
     log::warnOnce(std::string("input-kind:") + std::string(name),
-                  "input \"" + std::string(name) + "\" is " + (wantAxis ? "a button, read as an axis" : "an axis, read as a button"));
-    return nullptr;
+                  "input \"" + std::string(name) + "\" is " + (axis ? "a button, read as an axis" : "an axis, read as a button"));
+    return b;
   }
-  if (command) return &currentCommands_[static_cast<size_t>(parsed.slot - 1)];
-  if (parsed.slot > kControllerSlots) return nullptr;  // P9: bound to nothing
-  return &current_.slots[static_cast<size_t>(parsed.slot - 1)];
+  b.valid = true;
+  return b;
+}
+
+const ControllerState* Input::stateOf(const InputBinding& b) const {
+  if (!b.valid) return nullptr;
+  if (b.command) return &currentCommands_[static_cast<size_t>(b.name.slot - 1)];
+  if (b.name.slot > kControllerSlots) return nullptr;  // P9: bound to nothing
+  return &current_.slots[static_cast<size_t>(b.name.slot - 1)];
+}
+
+const ControllerState* Input::resolve(std::string_view name, InputName& parsed, bool wantAxis) const {
+  const InputBinding b = bind(name, wantAxis);
+  parsed = b.name;
+  return stateOf(b);
 }
 
 const ControllerState& Input::previousOf(std::string_view name, const InputName& parsed) const {
@@ -190,11 +203,12 @@ const ControllerState& Input::previousOf(std::string_view name, const InputName&
   return previous_.slots[static_cast<size_t>(parsed.slot - 1)];
 }
 
-float Input::axis(std::string_view name) const {
-  InputName n;
-  const ControllerState* s = resolve(name, n, true);
+float Input::axis(std::string_view name) const { return axis(bind(name, true)); }
+
+float Input::axis(const InputBinding& binding) const {
+  const ControllerState* s = binding.name.isAxis() ? stateOf(binding) : nullptr;
   if (!s) return 0.0f;
-  return std::clamp(n.control == InputControl::Horizontal ? s->horizontal : s->vertical, -1.0f, 1.0f);
+  return std::clamp(binding.name.control == InputControl::Horizontal ? s->horizontal : s->vertical, -1.0f, 1.0f);
 }
 
 namespace {

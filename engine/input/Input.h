@@ -64,6 +64,14 @@ struct InputName {
   bool isAxis() const { return control == InputControl::Horizontal || control == InputControl::Vertical; }
 };
 
+/// An input name resolved once (Input::bind), for readers that ask every step: it reads
+/// what the name reads. Invalid for a name that reads nothing (warned about once).
+struct InputBinding {
+  InputName name;
+  bool command = false;  ///< a command slot "C<slot>_…", else a device slot
+  bool valid = false;
+};
+
 /// Parses "P3_Button0" and the like; false for anything else (including an empty name
 /// and the command names).
 bool parseInputName(std::string_view name, InputName& out);
@@ -113,6 +121,9 @@ class Input {
   ~Input();
 
   float axis(std::string_view name) const;
+  /// `name` resolved once, as an axis (`axis` true) or a button; see InputBinding.
+  InputBinding bind(std::string_view name, bool axis) const;
+  float axis(const InputBinding& binding) const;
   bool button(std::string_view name) const;
   bool buttonDown(std::string_view name) const;
   bool buttonUp(std::string_view name) const;
@@ -150,6 +161,8 @@ class Input {
 
  private:
   const ControllerState* resolve(std::string_view name, InputName& parsed, bool wantAxis) const;
+  /// The state a valid binding reads this frame; null for none (P9, or invalid).
+  const ControllerState* stateOf(const InputBinding& b) const;
   /// Last frame's state of the slot a resolved name reads (device or command slot).
   const ControllerState& previousOf(std::string_view name, const InputName& parsed) const;
   std::unique_ptr<InputBackend> backend_;

@@ -32,6 +32,8 @@ void PlayerMovement::onCreate() {
   if (iPlayerIndex >= 1 && iPlayerIndex <= game::state::kSeatCount) {
     sButtonHorizontal = CommonValues::seatInput(iPlayerIndex, 0);
     sButtonVertical = CommonValues::seatInput(iPlayerIndex, 1);
+    horizontal_ = input().bind(sButtonHorizontal, true);
+    vertical_ = input().bind(sButtonVertical, true);
   }
 
   const std::string areaName = "AreaPlayer" + std::to_string(iPlayerIndex - 1);
@@ -56,8 +58,8 @@ void PlayerMovement::onPhysicsStep() {
     if (spawnPoint) transform().setPosition(spawnPoint->transform().position());
   }
   if (sButtonHorizontal.empty() || sButtonVertical.empty()) return;
-  const float h = CommonMethods::roundStick(input().axis(sButtonHorizontal));
-  const float v = CommonMethods::roundStick(input().axis(sButtonVertical));
+  const float h = CommonMethods::roundStick(input().axis(horizontal_));
+  const float v = CommonMethods::roundStick(input().axis(vertical_));
   MoveNew(h, v);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 class RigidBody;
@@ -44,6 +45,7 @@ class PlayerMovement : public engine::Component {
   int iPlayerIndex = 0;
   std::string sButtonHorizontal;
   std::string sButtonVertical;
+  engine::InputBinding horizontal_, vertical_;  ///< the two names above, resolved once
 
   void onCreate() override;
   void onPhysicsStep() override;

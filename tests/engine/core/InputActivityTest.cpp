@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 
@@ -90,6 +92,27 @@ TEST(InputActivityTest, InputNamesParseExactly) {
     if (!ok || !c.ok) continue;
     EXPECT_EQ(parsed.slot, c.slot) << c.name;
     EXPECT_EQ(parsed.control, c.control) << c.name;
+  }
+}
+
+// A name bound once reads what the name itself reads, frame after frame: device and
+// command slots, the unbound P9, and nothing for a wrong or button name.
+TEST(InputActivityTest, BoundNamesReadAsTheirNames) {
+  Input in;
+  ScriptedInput& pads = *in.scripted();
+  pads.connect(2);
+  const char* names[] = {"P2_Horizontal", "P2_Vertical", "C4_Horizontal", "P9_Vertical", "P2_Button0", "Q2_Horizontal", ""};
+  std::vector<engine::InputBinding> bound;
+  for (const char* n : names) bound.push_back(in.bind(n, true));
+  EXPECT_TRUE(bound[0].valid && bound[2].valid && bound[3].valid);
+  EXPECT_FALSE(bound[4].valid || bound[5].valid || bound[6].valid);
+  for (float x : {0.6f, -1.5f, 0.0f}) {
+    pads.setAxis(2, InputControl::Horizontal, x);
+    pads.setAxis(2, InputControl::Vertical, -x);
+    in.commands(4).horizontal = x * 0.5f;
+    in.sample();
+    for (size_t i = 0; i < bound.size(); ++i) EXPECT_EQ(in.axis(bound[i]), in.axis(names[i])) << names[i] << " at " << x;
+    EXPECT_EQ(in.axis(bound[0]), std::clamp(x, -1.0f, 1.0f));
   }
 }
 
