@@ -145,6 +145,7 @@ void report(benchmark::State& state, const std::vector<double>& ms, const Run& r
   if (const std::string passes = run.render->passSummary(); !passes.empty()) state.SetLabel(passes);
   state.counters["draws"] = run.render->stats().drawCalls;
   state.counters["triangles"] = static_cast<double>(run.render->stats().triangles);
+  state.counters["vertex_lit_draws"] = run.render->stats().vertexLitDraws;
   state.counters["scale"] = run.render->stats().scale;
 }
 
