@@ -25,11 +25,13 @@ build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
-# A failing test runs once more: now and then LeakSanitizer's own tracer crashes at the
-# exit of a test process whose tests all passed ("Tracer caught signal 11"), while a
-# memory error of ours fails both runs.
+# intercept_tls_get_addr=0: the sanitizer's own record of the threads' dynamic
+# thread-local blocks goes stale under this glibc, and LeakSanitizer's scan at a test
+# process's exit then read through a bad entry and crashed ("Tracer caught signal 11")
+# after every test had passed. Without the record it scans no such blocks; the GL and
+# audio libraries keep nothing of ours there.
 test-asan: build-asan
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan --repeat until-pass:2
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan
 
 # Fuzz targets for the parsers of outside input (clang's libFuzzer), in build/fuzz.
 fuzz: deps
