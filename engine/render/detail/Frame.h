@@ -35,6 +35,8 @@ struct FrameLights {
   /// x: 1 / range; y: 1 / (cos of the angle where a spot starts to fade − w of direction)
   Vec2 falloff[shaders::kMaxLights];
   bool pointOrSpot = false;            ///< any light of the list has a range
+  /// Light n is a point or spot light (it has a range); else directional.
+  bool hasRange(int n) const { return color[n].w != 0.0f; }
 };
 
 struct DrawItem {
@@ -45,6 +47,8 @@ struct DrawItem {
   Vec3 lo, hi;            ///< world bounds
   std::uint32_t lights;   ///< indices into FrameLights, 4 bits each
   std::uint32_t lightCount;
+  /// The index into FrameLights of the k-th light of `lights`.
+  int light(std::uint32_t k) const { return static_cast<int>((lights >> (4 * k)) & 15u); }
   bool visible;           ///< world bounds touch the view frustum
   bool moving;            ///< a shadow caster not yet at rest (Renderer::CasterTrack)
   bool vertexLit;         ///< lit per vertex (shaders::kLitVertex; see gatherObjects)

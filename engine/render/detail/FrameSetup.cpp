@@ -40,7 +40,7 @@ bool boxTouches(const std::array<Vec4, 6>& planes, Vec3 lo, Vec3 hi) {
 std::pair<std::uint32_t, std::uint32_t> lightsReaching(const FrameLights& lights, Vec3 lo, Vec3 hi) {
   std::uint32_t list = 0, count = 0;
   for (int n = 0; n < lights.count; ++n) {
-    if (lights.color[n].w != 0.0f) {
+    if (lights.hasRange(n)) {
       const Vec3 p(lights.position[n]);
       const float range = lights.position[n].w;
       // Generous margins: fragments are interpolated, the box is not.
@@ -61,7 +61,7 @@ bool vertexLit(const FrameLights& lights, const DrawItem& d, const GpuMesh& g, f
   if (pixelsPerUnit > 0.0f && g.longestEdge * pixelsPerUnit <= kVertexLightPixels) return true;
   if (!g.flat) return false;
   for (std::uint32_t k = 0; k < d.lightCount; ++k)
-    if (lights.color[(d.lights >> (4 * k)) & 15u].w >= 0.5f) return false;  // a point or spot light
+    if (lights.hasRange(d.light(k))) return false;
   return true;
 }
 

@@ -122,8 +122,8 @@ void planCells(Frame& f, Batch& b) {
   std::array<Rect, kRects> reach{};
   bool saves = false;
   for (std::uint32_t k = 0; k < d.lightCount; ++k) {
-    const int n = static_cast<int>((d.lights >> (4 * k)) & 15u);
-    reach[k] = f.lights.color[n].w < 0.5f ? whole : screenRect(f, reachInto(f.lights, n, grown(item, margin)));
+    const int n = d.light(k);
+    reach[k] = !f.lights.hasRange(n) ? whole : screenRect(f, reachInto(f.lights, n, grown(item, margin)));
     saves = saves || reach[k].x0 > whole.x0 || reach[k].y0 > whole.y0 || reach[k].x1 < whole.x1 || reach[k].y1 < whole.y1;
   }
   const bool receives = f.shadowOn && d.renderer->receiveShadows;
@@ -153,7 +153,7 @@ void planCells(Frame& f, Batch& b) {
   const bool flat = f.r.vertexLighting && f.r.mesh(*d.mesh).flat;
   std::uint32_t directional = 0;  // the lights of the list without a range, by their place in it
   for (std::uint32_t k = 0; k < d.lightCount; ++k)
-    directional |= f.lights.color[(d.lights >> (4 * k)) & 15u].w < 0.5f ? 1u << k : 0u;
+    directional |= f.lights.hasRange(d.light(k)) ? 0u : 1u << k;
   for (std::size_t j = 0; j + 1 < ny; ++j) {
     std::uint32_t lastMask = ~0u;
     bool lastShadow = false;
@@ -177,7 +177,7 @@ void planCells(Frame& f, Batch& b) {
       InstanceData inst = f.instances[b.first];
       inst.lights = inst.lightCount = 0;
       for (std::uint32_t k = 0; k < d.lightCount; ++k)
-        if (mask & (1u << k)) inst.lights |= ((d.lights >> (4 * k)) & 15u) << (4 * inst.lightCount++);
+        if (mask & (1u << k)) inst.lights |= static_cast<std::uint32_t>(d.light(k)) << (4 * inst.lightCount++);
       f.cells.back().instance = f.instances.size();
       f.instances.push_back(inst);
     }
