@@ -2,6 +2,7 @@
 // What the arena benches share: a fresh headless run of the game's scenes, the eight-seat
 // party loaded into a minigame with its information panel skipped, and the run up to PLAY.
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -9,9 +10,11 @@
 
 #include "content/Game.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "game/arenas/ball/BallManager.h"
 #include "game/state/CommonValues.h"
+#include "tests/e2e/FlyerPilot.h"
 
 namespace benchkit {
 
@@ -43,6 +46,25 @@ inline void loadArena(engine::Runtime& rt, int k, int difficulty, const std::fun
 inline void untilPlay(engine::Runtime& rt) {
   using game::state::CommonValues;
   for (int i = 0; i < 600 && CommonValues::getGameState() != game::state::State::PLAY; ++i) rt.frame(kFrame);
+}
+
+/// Puts the flyer arena's eight flyers on a layer that nothing solid touches (call after
+/// the scene's first frame, which brings them in): steered to the gaps, all of them stay
+/// in the air to time-up.
+inline void ghostFlyers(engine::Runtime& rt) {
+  constexpr int kGhostLayer = 9;
+  engine::PhysicsWorld& world = engine::physicsWorld(rt);
+  for (int l = 0; l < 32; ++l) world.setLayersCollide(kGhostLayer, l, false);
+  for (int s = 1; s <= 8; ++s)
+    if (auto* f = rt.find("Bird" + std::to_string(s) + "(Clone)")) f->setLayer(kGhostLayer);
+}
+
+/// How far each seat shifts the gaps it aims for, so that the flyers fly apart.
+inline constexpr std::array<float, 8> kFlyerAims{0.0f, 0.3f, -0.3f, 0.6f, -0.6f, 0.9f, -0.9f, 1.2f};
+
+/// One frame's taps of the flyer arena's seats, by `pilot`.
+inline void steerFlyers(engine::Runtime& rt, flyerpilot::Pilot& pilot) {
+  pilot.steer(kFlyerAims, [&](int s) { rt.input().scripted()->tap(s, engine::InputControl::Button1); });
 }
 
 /// Three balls crossing the ball arena in different directions.

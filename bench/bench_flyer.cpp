@@ -14,10 +14,8 @@
 #include "bench/ArenaRun.h"
 #include "content/Game.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/arenas/flyer/PipeManager.h"
 #include "game/state/CommonValues.h"
-#include "tests/e2e/FlyerPilot.h"
 
 namespace {
 
@@ -25,26 +23,15 @@ using game::state::CommonValues;
 using game::state::State;
 
 using benchkit::kFrame;
-constexpr int kGhostLayer = 9;  // flyers that nothing solid touches
-constexpr std::array<float, 8> kAims{0.0f, 0.3f, -0.3f, 0.6f, -0.6f, 0.9f, -0.9f, 1.2f};
 
 /// A run in the arena, in PLAY, with all eight seats.
 std::unique_ptr<engine::Runtime> startArena(bool ghosts) {
   auto rt = benchkit::freshRun();
   benchkit::loadArena(*rt, 4, 1);
   rt->frame(kFrame);
-  if (ghosts) {
-    engine::PhysicsWorld& world = engine::physicsWorld(*rt);
-    for (int l = 0; l < 32; ++l) world.setLayersCollide(kGhostLayer, l, false);
-    for (int s = 1; s <= 8; ++s)
-      if (auto* f = rt->find("Bird" + std::to_string(s) + "(Clone)")) f->setLayer(kGhostLayer);
-  }
+  if (ghosts) benchkit::ghostFlyers(*rt);
   benchkit::untilPlay(*rt);
   return rt;
-}
-
-void steer(engine::Runtime& rt, flyerpilot::Pilot& pilot) {
-  pilot.steer(kAims, [&](int s) { rt.input().scripted()->tap(s, engine::InputControl::Button1); });
 }
 
 void BM_FlyerArenaEightFlyersToTimeUp(benchmark::State& state) {
@@ -54,7 +41,7 @@ void BM_FlyerArenaEightFlyersToTimeUp(benchmark::State& state) {
   size_t objectsAtFirstRetire = 0, mostObjects = 0;
   for (auto _ : state) {
     for (int f = 0; f < 60; ++f) {
-      steer(*rt, *pilot);
+      benchkit::steerFlyers(*rt, *pilot);
       rt->frame(kFrame);
     }
     simulated += 1.0;
@@ -84,7 +71,7 @@ void BM_FlyerArenaSteeredRound(benchmark::State& state) {
   double simulated = 0.0;
   for (auto _ : state) {
     for (int f = 0; f < 60; ++f) {
-      steer(*rt, *pilot);
+      benchkit::steerFlyers(*rt, *pilot);
       rt->frame(kFrame);
     }
     simulated += 1.0;

@@ -184,30 +184,50 @@ void BM_Floor(benchmark::State& state) {
 }
 
 // Arena k (1 ball, 2 bomber, 3 tank, 4 flyer) in PLAY with eight seats and the sticks
-// sweeping; in the ball arena three balls cross it.
+// sweeping; in the ball arena three balls cross it, in the flyer arena the eight flyers
+// are steered through the course. `frames_not_in_play` counts timed frames after the round
+// ended (0: every frame is of the arena in play).
 void arena(benchmark::State& state, int k) {
   Run run(Run::game());
   if (!ready(state, run)) return;
   engine::Runtime& rt = *run.rt;
   content::install(rt);
   benchkit::loadArena(rt, k, 2);
+  // The flyers would crash into the course before the frames are in: steered to the gaps
+  // and touched by nothing, all eight stay in the air.
+  std::unique_ptr<flyerpilot::Pilot> pilot;
+  if (k == 4) {
+    rt.frame(kStep);
+    benchkit::ghostFlyers(rt);
+  }
   benchkit::untilPlay(rt);
+  if (k == 4) pilot = std::make_unique<flyerpilot::Pilot>(rt);
   benchkit::crossBalls(rt);  // nothing outside the ball arena
-  // Two seconds of play first: an adaptive scale starts at full size and has settled by then.
-  for (int i = 0; i < 120; ++i) run.frame();
-  run.render->setPassTiming(std::getenv("TORVA_PASS_TIMES") != nullptr);  // laps of the timed frames only
-  std::vector<double> ms;
-  for (auto _ : state) {
+  auto play = [&] {
+    if (pilot) {
+      benchkit::steerFlyers(rt, *pilot);
+      return run.frame();
+    }
     const double t = rt.time().time;
     for (int s = 1; s <= 8; ++s) {
       rt.input().scripted()->setAxis(s, engine::InputControl::Horizontal, static_cast<float>(std::sin(t * (0.5 + 0.1 * s))));
       rt.input().scripted()->setAxis(s, engine::InputControl::Vertical, static_cast<float>(std::cos(t * (0.3 + 0.1 * s))));
     }
-    const double f = run.frame();
+    return run.frame();
+  };
+  // Two seconds of play first: an adaptive scale starts at full size and has settled by then.
+  for (int i = 0; i < 120; ++i) play();
+  run.render->setPassTiming(std::getenv("TORVA_PASS_TIMES") != nullptr);  // laps of the timed frames only
+  std::vector<double> ms;
+  int notInPlay = 0;  // frames after the round ended: they time another scene
+  for (auto _ : state) {
+    const double f = play();
     ms.push_back(f);
     state.SetIterationTime(f / 1000.0);
+    if (CommonValues::getGameState() != State::PLAY) ++notInPlay;
   }
   report(state, ms, run);
+  state.counters["frames_not_in_play"] = notInPlay;
 }
 
 void BM_BallArena(benchmark::State& state) { arena(state, 1); }
@@ -227,7 +247,8 @@ void scoreScene(benchmark::State& state, const char* scene, int warmUp) {
   report(state, timeFrames(state, run, warmUp), run);
 }
 
-void BM_ScoreOverview(benchmark::State& state) { scoreScene(state, "6_ScoreOverview", 60); }
+// From 2 s in, as the arenas: an adaptive scale starts at full size and has settled by then.
+void BM_ScoreOverview(benchmark::State& state) { scoreScene(state, "6_ScoreOverview", 120); }
 // From 2 s in: the podium, the turning spotlights and the fireworks going off.
 void BM_VictoryStage(benchmark::State& state) { scoreScene(state, "7_VictoryStage", 120); }
 
