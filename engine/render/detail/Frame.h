@@ -52,6 +52,7 @@ struct DrawItem {
   bool visible;           ///< world bounds touch the view frustum
   bool moving;            ///< a shadow caster not yet at rest (Renderer::CasterTrack)
   bool vertexLit;         ///< lit per vertex (shaders::kLitVertex; see gatherObjects)
+  bool ground;            ///< lies flat under the rest (a floor, a lawn): drawn after what stands on it
   std::uint32_t order;    ///< gathered as the order-th object (breaks ties in sorting)
 };
 

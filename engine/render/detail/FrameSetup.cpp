@@ -218,7 +218,7 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
   for (MeshRenderer* mr : renderers) {
     if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
     const GpuMesh& g = r.mesh(mr->mesh);
-    DrawItem d{mr, &mr->mesh, placements.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0, true, false, false, order++};
+    DrawItem d{mr, &mr->mesh, placements.placement(mr->object(), alpha), 0.0f, Vec3(1e30f), Vec3(-1e30f), 0, 0, true, false, false, false, order++};
     d.depth = (f.view * d.model[3]).z;
     for (int c = 0; c < 8; ++c) {
       const Vec3 corner((c & 1) ? g.hi.x : g.lo.x, (c & 2) ? g.hi.y : g.lo.y, (c & 4) ? g.hi.z : g.lo.z);
@@ -227,6 +227,8 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
       d.hi = glm::max(d.hi, w);
     }
     d.visible = boxTouches(planes, d.lo, d.hi);
+    const Vec3 size = d.hi - d.lo;
+    d.ground = size.y <= kGroundFlatness * std::max(size.x, size.z);
     // Scene pixels per local unit, measured at the nearest depth of the object's bounds
     // (clip w is linear, so a corner's); 0 when they reach behind the camera.
     float w = 1.0f;
@@ -254,10 +256,14 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
   }
   for (auto it = r.casterTracks.begin(); it != r.casterTracks.end();)
     it = it->second.seen == r.frame ? std::next(it) : r.casterTracks.erase(it);
-  // Near to far: hidden fragments fail the depth test before any lighting is done. Equal
-  // depths keep the order gathered (std::sort needs no buffer, unlike a stable sort).
-  std::sort(f.opaque.begin(), f.opaque.end(),
-            [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth || (a.depth == b.depth && a.order < b.order); });
+  // Near to far: hidden fragments fail the depth test before any lighting is done. The
+  // ground comes after everything standing on it (seen from above, a floor and the crates
+  // on it are at one depth, and the floor hides nothing). Equal depths keep the order
+  // gathered (std::sort needs no buffer, unlike a stable sort).
+  std::sort(f.opaque.begin(), f.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.ground != b.ground) return b.ground;
+    return a.depth < b.depth || (a.depth == b.depth && a.order < b.order);
+  });
   std::sort(f.transparent.begin(), f.transparent.end(),
             [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth || (a.depth == b.depth && a.order < b.order); });
   const Light* sun = f.lights.sun;
@@ -268,8 +274,10 @@ namespace {
 
 // Groups the keys of f.store.keys by mesh, flags and materials into `out`, each group led
 // by its earliest key (the nearest object) and its members in key order (near to far);
-// writes each member's instance and sets the batch's range of f.instances.
+// writes each member's instance and sets the batch's range of f.instances. Keys point into
+// f.opaque, sorted for drawing, so an earlier item is one drawn before.
 void group(Frame& f, std::vector<Batch>& out) {
+  const auto before = [](const DrawItem* a, const DrawItem* b) { return std::less<const DrawItem*>()(a, b); };
   FrameStore& st = f.store;
   const auto mats = [&st](const BatchKey& k) {
     const auto* first = st.materials.data() + k.matFirst;
@@ -287,7 +295,7 @@ void group(Frame& f, std::vector<Batch>& out) {
     const auto [b0, b1] = mats(b);
     if (!std::equal(a0, a1, b0, b1))
       return std::lexicographical_compare(a0, a1, b0, b1, std::less<const Material*>());
-    return a.item->order < b.item->order;
+    return before(a.item, b.item);
   });
   st.groups.clear();
   for (std::size_t i = 0; i < st.keys.size(); ++i)
@@ -296,7 +304,7 @@ void group(Frame& f, std::vector<Batch>& out) {
   // Groups in the order of their leads, as they first appear near to far. Leads are
   // unique, so the order is total.
   std::sort(st.groups.begin(), st.groups.end(),
-            [&st](const auto& a, const auto& b) { return st.keys[a.first].item->order < st.keys[b.first].item->order; });
+            [&](const auto& a, const auto& b) { return before(st.keys[a.first].item, st.keys[b.first].item); });
   for (const auto& [start, count] : st.groups) {
     out.push_back({st.keys[start].item, f.instances.size(), count});
     for (std::size_t i = start; i < start + count; ++i) {

@@ -27,6 +27,9 @@ inline float levelPixels(float scale) { return scale < 1.0f ? 1.0f : 0.5f; }
 /// blended between corners this close differs from the light of each pixel by less than
 /// the eye can find, and the software driver then shades each pixel for a fraction.
 inline constexpr float kVertexLightPixels = 8.0f;
+/// An object whose bounds are at most this tall for their width lies flat: the ground
+/// under the rest, drawn after what stands on it.
+inline constexpr float kGroundFlatness = 0.02f;
 /// Groups the objects into instanced batches and uploads the frame's instance buffer.
 void buildBatches(Frame& f);
 /// Large opaque objects that some lights (or the sun's shadows) reach only in part of the

@@ -421,6 +421,38 @@ TEST_F(GoldenImage, VertexLightingShowsNoDifference) {
   }
 }
 
+// Opaque objects go near to far, batch by batch, and the ground after everything on it: the
+// cheap order for the depth test. Where two faces lie in one plane the one drawn last shows
+// (the depth test passes on equal depth), which tells the order from the picture.
+TEST_F(GoldenImage, OpaqueObjectsAreDrawnNearToFarAndTheGroundLast) {
+  struct Case {
+    const char* name;
+    bool sunkBoxOnGround;  // else a tall slab and a flatter tile, their tops in one plane
+    Vec4 shows;            // the colour drawn last at the centre
+  };
+  const Vec4 red{1, 0, 0, 1}, green{0, 1, 0, 1};
+  for (const Case c : {Case{"near to far", false, red}, Case{"ground last", true, green}}) {
+    SCOPED_TRACE(c.name);
+    loadScene(c.name, [&](engine::Runtime&) {
+      camera({0, 10, 0}, {90, 0, 0}, [](engine::Camera& cam) { cam.ambient = Vec3(1); });
+      if (c.sunkBoxOnGround) {
+        // The ground's origin is nearer than the box's, yet it comes after.
+        mesh("Ground", Mesh::plane({10, 10}), green, {0, 0, 0});
+        mesh("Sunk", Mesh::box({2, 1, 2}), red, {0, -0.5f, 0});
+      } else {
+        // Gathered far first; the nearer tile is drawn first all the same.
+        mesh("Slab", Mesh::box({4, 1, 4}), red, {0, -0.5f, 0});
+        mesh("Tile", Mesh::box({2, 0.5f, 2}), green, {0, -0.25f, 0});
+      }
+    });
+    frames(2);
+    const engine::detail::Image img = render_->readPixels();
+    const size_t at = (static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4;
+    const bool redShows = img.rgba[at] > img.rgba[at + 1];
+    EXPECT_EQ(redShows, c.shows.x > 0.5f) << "centre pixel " << int(img.rgba[at]) << "," << int(img.rgba[at + 1]);
+  }
+}
+
 // Below scale 1 the 3D scene is drawn smaller and stretched over the whole window, and the
 // screen-space user interface still comes out pixel for pixel as at full resolution.
 TEST_F(GoldenImage, ScaledSceneFillsTheWindowTextStaysSharp) {
