@@ -54,6 +54,7 @@ Vec2 RenderService::drawableSize() const { return r_->drawable; }
 
 void RenderService::setLightCells(bool on) { r_->lightCells = on; }
 void RenderService::setVertexLighting(bool on) { r_->vertexLighting = on; }
+void RenderService::setMaskFolding(bool on) { r_->maskFolding = on; }
 
 Font& RenderService::font() { return *r_->font; }
 
@@ -147,13 +148,15 @@ void RenderService::draw(Runtime& rt) {
     lap(P::Particles);
     detail::drawWorldCanvases(rt, r, f.viewProj, f.screen());
     lap(P::WorldUi);
+    detail::planScreenCanvases(rt, r, f.framebuffer != 0);
     detail::presentPass(f);
     lap(P::Present);
   } else {
     detail::clearPass(f);
     lap(P::Clear);
+    detail::planScreenCanvases(rt, r, false);
   }
-  detail::drawScreenCanvases(rt, r);
+  detail::drawScreenCanvases(r);
   lap(P::ScreenUi);
 
   stats_.drawCalls = r.drawCalls;

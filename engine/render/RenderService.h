@@ -96,6 +96,10 @@ class RenderService : public Service {
   /// Objects lit per vertex where that shows no difference (detail/FrameSetup.cpp), on by
   /// default; off only for the renderer's own tests, which compare the two.
   void setVertexLighting(bool on);
+  /// A full-window mask under the screen canvases blended over the scene by the present
+  /// pass of a scaled scene (detail/UiDraw.h), on by default; off only for the renderer's
+  /// own tests, which compare the two.
+  void setMaskFolding(bool on);
 
   /// The pixels of the frame last drawn (row 0 at the top), for the renderer's own tests.
   detail::Image readPixels() const;

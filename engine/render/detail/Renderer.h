@@ -154,6 +154,14 @@ struct Renderer {
   /// The user-interface passes' lists, kept for their capacity.
   std::vector<ui::Canvas*> uiCanvases;
   std::vector<ui::DrawItem> uiItems;
+  /// The screen canvases of the frame and their draw lists (planScreenCanvases), and the
+  /// full-window mask under all of them that the present pass lays over the stretched scene
+  /// instead (alpha 0: none).
+  std::vector<ui::Canvas*> screenCanvases;
+  std::vector<std::vector<ui::DrawItem>> screenLists;
+  Vec4 presentMask{0.0f};
+  const ui::DrawItem* foldedMask = nullptr;
+  bool maskFolding = true;  ///< off only for the renderer's own tests, which compare the two
 
   // 2D batch: the vertices of one submission (a pass's canvases) as runs of one texture,
   // shade and matrix, uploaded at once and drawn run by run; the vertices after the last

@@ -171,6 +171,7 @@ void presentPass(const Frame& f) {
   Renderer& r = f.r;
   r.present.use();
   r.present.set("uScene", 0);
+  r.present.set("uMask", r.presentMask);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, r.sceneColor);
   glBindVertexArray(r.emptyVao);

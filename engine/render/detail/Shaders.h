@@ -226,7 +226,11 @@ inline const char* presentFragment = R"(#version 330 core
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
-void main() { fragColor = texture(uScene, vUv); }
+uniform vec4 uMask;  // a full-window mask blended over the scene (alpha 0: none)
+void main() {
+  vec4 s = texture(uScene, vUv);
+  fragColor = vec4(mix(s.rgb, uMask.rgb, uMask.a), uMask.a + s.a * (1.0 - uMask.a));
+}
 )";
 
 inline const char* particleVertex = R"(#version 330 core

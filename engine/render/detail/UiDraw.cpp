@@ -127,10 +127,9 @@ void drawHighlight(Renderer& r, const ui::DrawItem& d, float thickness) {
   for (const auto& b : bands) part(r, r.white, d, b[0], b[1], Vec2(0), Vec2(1), kHighlight);
 }
 
-void drawCanvas(Renderer& r, const ui::Canvas& canvas, float pixelsPerUnit) {
-  ui::drawList(canvas, r.uiItems);
-  for (const ui::DrawItem& d : r.uiItems) {
-    if (d.color.w <= 0.0f && !d.highlighted) continue;
+void drawItems(Renderer& r, const std::vector<ui::DrawItem>& items, float pixelsPerUnit) {
+  for (const ui::DrawItem& d : items) {
+    if ((d.color.w <= 0.0f && !d.highlighted) || &d == r.foldedMask) continue;
     if (d.image) {
       ui::DrawItem lit = d;
       if (d.highlighted) lit.color = glm::min(d.color * 1.15f + Vec4(0.08f, 0.08f, 0.08f, 0.0f), Vec4(1.0f));
@@ -140,6 +139,22 @@ void drawCanvas(Renderer& r, const ui::Canvas& canvas, float pixelsPerUnit) {
       drawText(r, d, pixelsPerUnit);
     }
   }
+}
+
+void drawCanvas(Renderer& r, const ui::Canvas& canvas, float pixelsPerUnit) {
+  ui::drawList(canvas, r.uiItems);
+  drawItems(r, r.uiItems, pixelsPerUnit);
+}
+
+// A plain image over all of `area` (canvas units), upright, drawn as one colour.
+bool coversAll(const ui::DrawItem& d, const ui::Rect& area) {
+  if (!d.image || d.highlighted || !d.image->sprite.empty()) return false;
+  if (d.image->type == ui::ImageType::Filled && d.image->fillAmount() < 1.0f) return false;
+  const float slack = 1e-3f * std::max(area.max.x, area.max.y);
+  Vec2 lo(1e30f), hi(-1e30f);
+  for (const Vec2 c : d.corners) lo = glm::min(lo, c), hi = glm::max(hi, c);
+  const bool upright = std::abs(d.corners[0].x - d.corners[1].x) <= slack && std::abs(d.corners[0].y - d.corners[3].y) <= slack;
+  return upright && lo.x <= slack && lo.y <= slack && hi.x >= area.max.x - slack && hi.y >= area.max.y - slack;
 }
 
 }  // namespace
@@ -155,18 +170,45 @@ PassState uiState(const Renderer& r) {
 }
 }  // namespace
 
-void drawScreenCanvases(Runtime& rt, Renderer& r) {
+void planScreenCanvases(Runtime& rt, Renderer& r, bool presenting) {
+  ui::canvasesInDrawOrder(rt, ui::RenderMode::ScreenSpace, r.screenCanvases);
+  if (r.screenLists.size() < r.screenCanvases.size()) r.screenLists.resize(r.screenCanvases.size());
+  r.foldedMask = nullptr;
+  r.presentMask = Vec4(0.0f);
+  bool under = presenting && r.maskFolding;  // nothing drawn yet over the scene
+  for (std::size_t i = 0; i < r.screenCanvases.size(); ++i) {
+    const ui::Canvas& c = *r.screenCanvases[i];
+    std::vector<ui::DrawItem>& items = r.screenLists[i];
+    const ui::Rect area = c.rect();
+    if (area.max.x <= 0.0f || area.max.y <= 0.0f) {
+      items.clear();
+      continue;
+    }
+    ui::drawList(c, items);
+    for (const ui::DrawItem& d : items) {
+      if (!under) break;
+      if (d.color.w <= 0.0f && !d.highlighted) continue;
+      if (coversAll(d, area)) {
+        r.foldedMask = &d;
+        r.presentMask = glm::clamp(d.color, Vec4(0.0f), Vec4(1.0f));
+      }
+      under = false;
+    }
+  }
+}
+
+void drawScreenCanvases(Renderer& r) {
   apply(uiState(r));
-  ui::canvasesInDrawOrder(rt, ui::RenderMode::ScreenSpace, r.uiCanvases);
-  for (ui::Canvas* c : r.uiCanvases) {
-    const ui::Rect area = c->rect();
+  for (std::size_t i = 0; i < r.screenCanvases.size(); ++i) {
+    const ui::Rect area = r.screenCanvases[i]->rect();
     if (area.max.x <= 0.0f || area.max.y <= 0.0f) continue;
     r.begin2D(glm::orthoLH_NO(0.0f, area.max.x, 0.0f, area.max.y, -1.0f, 1.0f));
     // Drawable pixels per canvas unit (window pixels may differ on high-density screens).
     const float ppu = r.drawable.y / area.max.y;
-    drawCanvas(r, *c, ppu);
+    drawItems(r, r.screenLists[i], ppu);
   }
   r.submit2D();
+  r.foldedMask = nullptr;
 }
 
 void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj, PassState scene) {

@@ -16,8 +16,13 @@ struct Renderer;
 
 // Passes into the window: each applies its own GL state (detail/PassState.h).
 
-/// Screen-space canvases over the frame, scaled from the 1920 × 1080 reference.
-void drawScreenCanvases(Runtime& rt, Renderer& r);
+/// The screen-space canvases of the frame and what they draw, before the scene is
+/// presented: a first element that darkens the whole window with one colour (a menu's
+/// mask) is handed to the present pass when `presenting` (Renderer::presentMask), which
+/// blends it over the scene as it stretches it: one pass over the window's pixels, not two.
+void planScreenCanvases(Runtime& rt, Renderer& r, bool presenting);
+/// Screen-space canvases over the frame, scaled from the 1920 × 1080 reference, as planned.
+void drawScreenCanvases(Renderer& r);
 /// Canvases placed in the world, into the scene's target (`scene`: its framebuffer and
 /// size), depth-tested against the scene, not depth-written.
 void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj, PassState scene);

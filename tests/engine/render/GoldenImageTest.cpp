@@ -490,6 +490,54 @@ TEST_F(GoldenImage, ScaledSceneFillsTheWindowTextStaysSharp) {
   EXPECT_LT(bottomDiffers, kWidth * kHeight / 50);
 }
 
+// A mask over the whole window under a scaled scene's canvases is blended in as the scene
+// is stretched: the picture is the one the mask drawn as an element gives. A mask that
+// leaves a border, or one over another element, is drawn as an element.
+TEST_F(GoldenImage, FullWindowMaskBlendsInAsTheSceneIsPresented) {
+  struct Case {
+    const char* name;
+    bool under;        // an element drawn before the mask
+    float inset;       // canvas units left uncovered at the mask's edges
+    bool folded;
+  };
+  for (const Case c : {Case{"full window", false, 0.0f, true}, Case{"over an element", true, 0.0f, false},
+                       Case{"with a border", false, 40.0f, false}}) {
+    SCOPED_TRACE(c.name);
+    loadScene(c.name, [&](engine::Runtime& rt) {
+      camera({0, 0, -6}, {0, 0, 0}, [](engine::Camera& cam) { cam.backgroundColor = {0.2f, 0.3f, 0.4f, 1}; });
+      mesh("Box", Mesh::box({2, 1.5f, 1}), {0.9f, 0.3f, 0.2f, 1}, {-1.5f, -1.0f, 0}, {0, 30, 0});
+      auto& canvas = rt.createObject("Canvas");
+      canvas.add<engine::ui::Canvas>();
+      auto element = [&](const char* name, Vec4 colour) -> engine::ui::RectTransform& {
+        auto& o = rt.createObject(name, &canvas);
+        auto& at = o.add<engine::ui::RectTransform>();
+        o.add<engine::ui::Image>().color = colour;
+        return at;
+      };
+      if (c.under) element("Badge", {0.1f, 0.9f, 0.2f, 1}).setPointAnchor({0.25f, 0.75f}, {300, 200});
+      auto& mask = element("Mask", {0.0f, 0.0f, 0.03f, 0.78f});
+      mask.stretch();
+      mask.sizeDelta = engine::Vec2(-2.0f * c.inset);
+      auto& label = rt.createObject("Label", &canvas);
+      label.add<engine::ui::RectTransform>().setPointAnchor({0.5f, 1.0f}, {1600, 300});
+      label.add<engine::ui::Text>().text = "Pause";
+    });
+    render_->setResolutionScale(0.5f);
+    auto draw = [&](bool folding) {
+      render_->setMaskFolding(folding);
+      frames(2);
+      return std::pair(render_->readPixels(), render_->stats().triangles);
+    };
+    const auto [asElement, elementTriangles] = draw(false);
+    const auto [folded, foldedTriangles] = draw(true);
+    EXPECT_EQ(elementTriangles - foldedTriangles, c.folded ? 2 : 0) << "the mask's two triangles";
+    int worst = 0;
+    for (size_t i = 0; i < folded.rgba.size(); i += 4)
+      for (size_t k = 0; k < 3; ++k) worst = std::max(worst, std::abs(int(folded.rgba[i + k]) - int(asElement.rgba[i + k])));
+    EXPECT_LE(worst, 1);
+  }
+}
+
 // Every pass sets the GL state it draws with: whatever state an earlier caller (another
 // library, a debug tool, a pass added later) leaves behind, the frame comes out the same.
 // Once with the cached shadow map, once with a fresh renderer that draws it.
