@@ -248,6 +248,9 @@ GLuint Renderer::texture(const TexturePtr& t) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->pixels().data());
     glGenerateMipmap(GL_TEXTURE_2D);
+    const std::vector<std::uint8_t>& px = t->pixels();
+    g.white = true;
+    for (std::size_t i = 0; i + 3 < px.size() && g.white; i += 4) g.white = px[i] == 255 && px[i + 1] == 255 && px[i + 2] == 255;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t->smooth ? GL_LINEAR : GL_NEAREST);
     const GLint wrap = t->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -256,6 +259,12 @@ GLuint Renderer::texture(const TexturePtr& t) {
     g.version = t->version();
   }
   return g.id;
+}
+
+bool Renderer::whiteTexture(const TexturePtr& t) {
+  if (!t) return true;
+  texture(t);
+  return textures[t->id()].white;
 }
 
 GLuint Renderer::fontTexture() {
@@ -375,14 +384,22 @@ void Renderer::batchFor(GLuint tex, UiShade shade) {
   }
 }
 
+namespace {
+Vec4 tinted(Vec4 color, Vec4 tint) {
+  return tint.w > 0.0f ? Vec4(glm::mix(Vec3(color), Vec3(tint), tint.w), color.w) : color;
+}
+}  // namespace
+
 void Renderer::quad(GLuint tex, bool coverage, const Vec3 p[4], Vec2 uv0, Vec2 uv1, Vec4 color) {
   batchFor(tex, coverage ? UiShade::Coverage : UiShade::Colour);
+  color = tinted(color, uiTint);
   const Vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
   for (int i : {0, 1, 2, 0, 2, 3}) batch.push_back({p[i], uv[i], color});
 }
 
 void Renderer::triangle(GLuint tex, bool coverage, const Vec3 p[3], const Vec2 uv[3], Vec4 color) {
   batchFor(tex, coverage ? UiShade::Coverage : UiShade::Colour);
+  color = tinted(color, uiTint);
   for (int i = 0; i < 3; ++i) batch.push_back({p[i], uv[i], color});
 }
 

@@ -41,6 +41,7 @@ struct GpuTexture {
   GLuint id = 0;
   std::uint64_t version = 0;
   std::weak_ptr<Texture> source;
+  bool white = false;  ///< every texel white (only its alpha varies): tinted, it shows its tint alone
 };
 
 /// Per-instance attributes of the lit and depth shaders (locations 3 … 10).
@@ -161,6 +162,9 @@ struct Renderer {
   std::vector<std::vector<ui::DrawItem>> screenLists;
   Vec4 presentMask{0.0f};
   const ui::DrawItem* foldedMask = nullptr;
+  /// While drawing the elements under a folded mask (drawn over it instead): their colours
+  /// blended toward the mask's by its alpha, which is what the mask over them would show.
+  Vec4 uiTint{0.0f};
   bool maskFolding = true;  ///< off only for the renderer's own tests, which compare the two
 
   // 2D batch: the vertices of one submission (a pass's canvases) as runs of one texture,
@@ -196,6 +200,8 @@ struct Renderer {
   /// instanceVbo (GL 3.3 has no base instance, so each instanced draw sets them).
   void bindInstances(std::size_t first);
   GLuint texture(const TexturePtr& t);
+  /// Whether every texel of `t` is white (uploads it first when it changed).
+  bool whiteTexture(const TexturePtr& t);
   GLuint fontTexture();
   /// The quads of `text` laid out as Font::layout would (with `outlines`: its outline
   /// rings), kept under `key` until any of the arguments or the atlas changes.

@@ -129,6 +129,7 @@ void drawHighlight(Renderer& r, const ui::DrawItem& d, float thickness) {
 
 void drawItems(Renderer& r, const std::vector<ui::DrawItem>& items, float pixelsPerUnit) {
   for (const ui::DrawItem& d : items) {
+    if (&d == r.foldedMask) r.uiTint = Vec4(0.0f);  // what follows is drawn over the mask as it was
     if ((d.color.w <= 0.0f && !d.highlighted) || &d == r.foldedMask) continue;
     if (d.image) {
       ui::DrawItem lit = d;
@@ -144,6 +145,15 @@ void drawItems(Renderer& r, const std::vector<ui::DrawItem>& items, float pixels
 void drawCanvas(Renderer& r, const ui::Canvas& canvas, float pixelsPerUnit) {
   ui::drawList(canvas, r.uiItems);
   drawItems(r, r.uiItems, pixelsPerUnit);
+}
+
+// Whether `d`, under a folded mask, shows the same drawn over it with its colours blended
+// toward the mask's: its colour is all it shows (a text, a plain image, a white sprite; a
+// focused button's frame too).
+bool foldsUnder(Renderer& r, const ui::DrawItem& d) {
+  if (d.text) return true;
+  if (!d.image) return false;
+  return d.image->sprite.empty() || r.whiteTexture(sprites::find(d.image->sprite));
 }
 
 // A plain image over all of `area` (canvas units), upright, drawn as one colour.
@@ -175,7 +185,7 @@ void planScreenCanvases(Runtime& rt, Renderer& r, bool presenting) {
   if (r.screenLists.size() < r.screenCanvases.size()) r.screenLists.resize(r.screenCanvases.size());
   r.foldedMask = nullptr;
   r.presentMask = Vec4(0.0f);
-  bool under = presenting && r.maskFolding;  // nothing drawn yet over the scene
+  bool searching = presenting && r.maskFolding;  // all drawn so far can go over the mask
   for (std::size_t i = 0; i < r.screenCanvases.size(); ++i) {
     const ui::Canvas& c = *r.screenCanvases[i];
     std::vector<ui::DrawItem>& items = r.screenLists[i];
@@ -186,19 +196,22 @@ void planScreenCanvases(Runtime& rt, Renderer& r, bool presenting) {
     }
     ui::drawList(c, items);
     for (const ui::DrawItem& d : items) {
-      if (!under) break;
+      if (!searching) break;
       if (d.color.w <= 0.0f && !d.highlighted) continue;
       if (coversAll(d, area)) {
         r.foldedMask = &d;
         r.presentMask = glm::clamp(d.color, Vec4(0.0f), Vec4(1.0f));
+        searching = false;
+      } else {
+        searching = foldsUnder(r, d);
       }
-      under = false;
     }
   }
 }
 
 void drawScreenCanvases(Renderer& r) {
   apply(uiState(r));
+  r.uiTint = r.foldedMask ? r.presentMask : Vec4(0.0f);
   for (std::size_t i = 0; i < r.screenCanvases.size(); ++i) {
     const ui::Rect area = r.screenCanvases[i]->rect();
     if (area.max.x <= 0.0f || area.max.y <= 0.0f) continue;
@@ -209,6 +222,7 @@ void drawScreenCanvases(Renderer& r) {
   }
   r.submit2D();
   r.foldedMask = nullptr;
+  r.uiTint = Vec4(0.0f);
 }
 
 void drawWorldCanvases(Runtime& rt, Renderer& r, const Mat4& viewProj, PassState scene) {

@@ -17,9 +17,11 @@ struct Renderer;
 // Passes into the window: each applies its own GL state (detail/PassState.h).
 
 /// The screen-space canvases of the frame and what they draw, before the scene is
-/// presented: a first element that darkens the whole window with one colour (a menu's
-/// mask) is handed to the present pass when `presenting` (Renderer::presentMask), which
-/// blends it over the scene as it stretches it: one pass over the window's pixels, not two.
+/// presented: an element that darkens the whole window with one colour (a menu's mask) is
+/// handed to the present pass when `presenting` (Renderer::presentMask), which blends it
+/// over the scene as it stretches it: one pass over the window's pixels, not two. What is
+/// drawn before the mask must show only its colour then (texts, plain images, white
+/// sprites): it is drawn over the mask with that colour blended toward the mask's.
 void planScreenCanvases(Runtime& rt, Renderer& r, bool presenting);
 /// Screen-space canvases over the frame, scaled from the 1920 × 1080 reference, as planned.
 void drawScreenCanvases(Renderer& r);

@@ -490,18 +490,22 @@ TEST_F(GoldenImage, ScaledSceneFillsTheWindowTextStaysSharp) {
   EXPECT_LT(bottomDiffers, kWidth * kHeight / 50);
 }
 
-// A mask over the whole window under a scaled scene's canvases is blended in as the scene
-// is stretched: the picture is the one the mask drawn as an element gives. A mask that
-// leaves a border, or one over another element, is drawn as an element.
+// A mask over the whole window in a scaled scene's canvases is blended in as the scene is
+// stretched, and what was drawn under it goes over it with its colour blended toward the
+// mask's: the picture is the one the mask drawn as an element gives. A mask that leaves a
+// border, or one over a many-coloured sprite, is drawn as an element.
 TEST_F(GoldenImage, FullWindowMaskBlendsInAsTheSceneIsPresented) {
+  engine::sprites::add("TestChecker", engine::Texture::checker(16, 4, {0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.2f, 0.9f, 1}));
+  enum class Under { Nothing, PlainAndText, ColouredSprite };
   struct Case {
     const char* name;
-    bool under;        // an element drawn before the mask
-    float inset;       // canvas units left uncovered at the mask's edges
+    Under under;   // drawn before the mask
+    float inset;   // canvas units left uncovered at the mask's edges
     bool folded;
   };
-  for (const Case c : {Case{"full window", false, 0.0f, true}, Case{"over an element", true, 0.0f, false},
-                       Case{"with a border", false, 40.0f, false}}) {
+  for (const Case c : {Case{"full window", Under::Nothing, 0.0f, true}, Case{"over a plate and a text", Under::PlainAndText, 0.0f, true},
+                       Case{"over a coloured sprite", Under::ColouredSprite, 0.0f, false},
+                       Case{"with a border", Under::Nothing, 40.0f, false}}) {
     SCOPED_TRACE(c.name);
     loadScene(c.name, [&](engine::Runtime& rt) {
       camera({0, 0, -6}, {0, 0, 0}, [](engine::Camera& cam) { cam.backgroundColor = {0.2f, 0.3f, 0.4f, 1}; });
@@ -514,7 +518,16 @@ TEST_F(GoldenImage, FullWindowMaskBlendsInAsTheSceneIsPresented) {
         o.add<engine::ui::Image>().color = colour;
         return at;
       };
-      if (c.under) element("Badge", {0.1f, 0.9f, 0.2f, 1}).setPointAnchor({0.25f, 0.75f}, {300, 200});
+      if (c.under != Under::Nothing) element("Badge", {0.1f, 0.9f, 0.2f, 1}).setPointAnchor({0.25f, 0.75f}, {300, 200});
+      if (c.under == Under::ColouredSprite) rt.find("Badge")->get<engine::ui::Image>()->sprite = "TestChecker";
+      if (c.under == Under::PlainAndText) {
+        auto& score = rt.createObject("Score", &canvas);
+        score.add<engine::ui::RectTransform>().setPointAnchor({0.7f, 0.3f}, {600, 200});
+        auto& t = score.add<engine::ui::Text>();
+        t.text = "12";
+        t.fontSize = 120;
+        t.outline = true;
+      }
       auto& mask = element("Mask", {0.0f, 0.0f, 0.03f, 0.78f});
       mask.stretch();
       mask.sizeDelta = engine::Vec2(-2.0f * c.inset);
@@ -534,7 +547,7 @@ TEST_F(GoldenImage, FullWindowMaskBlendsInAsTheSceneIsPresented) {
     int worst = 0;
     for (size_t i = 0; i < folded.rgba.size(); i += 4)
       for (size_t k = 0; k < 3; ++k) worst = std::max(worst, std::abs(int(folded.rgba[i + k]) - int(asElement.rgba[i + k])));
-    EXPECT_LE(worst, 1);
+    EXPECT_LE(worst, 2);  // one rounding of 8-bit blending more or less
   }
 }
 
