@@ -37,6 +37,16 @@ Mat4 fitLightSpace(Vec3 sunDirection, Vec3 lo, Vec3 hi) {
   return glm::orthoLH_NO(llo.x, lhi.x, llo.y, lhi.y, std::max(llo.z - 1.0f, 0.01f), lhi.z + 1.0f) * lightView;
 }
 
+// The casters' bounds widened to a grid of about a sixteenth of their size (a power of two
+// units): a caster moving about the edge of the others leaves the light's view, and with
+// it the map of the casters at rest, as it was until it crosses a grid line.
+void snapOutward(Vec3& lo, Vec3& hi) {
+  const float extent = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, 1e-3f});
+  const float step = std::exp2(std::ceil(std::log2(extent / 16.0f)));
+  lo = glm::floor(lo / step) * step;
+  hi = glm::ceil(hi / step) * step;
+}
+
 // What a map is drawn from, in `out`: the light matrix, then mesh, count and placements
 // of each caster batch (all of them, or only those at rest).
 void mapKey(const Frame& f, bool restingOnly, std::vector<unsigned char>& out) {
@@ -115,7 +125,9 @@ glm::ivec4 movingRect(const Frame& f) {
 void shadowPass(Frame& f) {
   if (!f.shadowOn) return;
   Renderer& r = f.r;
-  f.lightSpace = fitLightSpace(f.lights.sun->direction(), f.casterLo, f.casterHi);
+  Vec3 lo = f.casterLo, hi = f.casterHi;
+  snapOutward(lo, hi);
+  f.lightSpace = fitLightSpace(f.lights.sun->direction(), lo, hi);
   std::vector<unsigned char>& key = r.shadowKeyScratch;
   mapKey(f, false, key);
   const bool reuse = r.shadowValid && key == r.shadowKey;
