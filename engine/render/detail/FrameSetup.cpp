@@ -273,11 +273,15 @@ void gatherObjects(Frame& f, const Interpolator& placements) {
 namespace {
 
 // Groups the keys of f.store.keys by mesh, flags and materials into `out`, each group led
-// by its earliest key (the nearest object) and its members in key order (near to far);
-// writes each member's instance and sets the batch's range of f.instances. Keys point into
-// f.opaque, sorted for drawing, so an earlier item is one drawn before.
-void group(Frame& f, std::vector<Batch>& out) {
-  const auto before = [](const DrawItem* a, const DrawItem* b) { return std::less<const DrawItem*>()(a, b); };
+// by its earliest key and its members in key order; writes each member's instance and sets
+// the batch's range of f.instances. `nearFirst`: earliest is nearest (keys point into
+// f.opaque, sorted for drawing, so an earlier item is one drawn before); else earliest is
+// the oldest renderer, an order that stays from frame to frame whatever the objects do (the
+// shadow maps' cache keys on it).
+void group(Frame& f, std::vector<Batch>& out, bool nearFirst) {
+  const auto before = [nearFirst](const DrawItem* a, const DrawItem* b) {
+    return nearFirst ? std::less<const DrawItem*>()(a, b) : a->renderer->creationIndex() < b->renderer->creationIndex();
+  };
   FrameStore& st = f.store;
   const auto mats = [&st](const BatchKey& k) {
     const auto* first = st.materials.data() + k.matFirst;
@@ -326,7 +330,7 @@ void buildBatches(Frame& f) {
   st.materials.clear();
   for (const DrawItem& d : f.opaque)
     if (d.renderer->castShadows) st.keys.push_back({&d, d.mesh->get(), d.moving ? 1u : 0u, 0, 0});
-  group(f, f.casters);
+  group(f, f.casters, false);
 
   st.keys.clear();
   for (const DrawItem& d : f.opaque) {
@@ -338,7 +342,7 @@ void buildBatches(Frame& f) {
     for (int s = 0; s < mr.mesh->subMeshCount(); ++s) st.materials.push_back(&materialOf(mr, s));
     st.keys.push_back({&d, d.mesh->get(), flags, matFirst, static_cast<std::uint32_t>(st.materials.size() - matFirst)});
   }
-  group(f, f.solids);
+  group(f, f.solids, true);
 
   f.firstTransparent = f.instances.size();
   for (const DrawItem& d : f.transparent)

@@ -201,29 +201,54 @@ TEST_F(GoldenImage, CastersAtRestAndMovingOnesShadowAsOne) {
   }
 }
 
-// A caster moving at the edge of all the others widens their bounds every frame; the map of
-// the casters at rest is drawn again only when the light's view has to grow by a step,
-// not on every frame: its triangles show in the frame's count when it is.
-TEST_F(GoldenImage, CasterMovingAtTheEdgeLeavesTheRestMapAsItWas) {
-  loadScene("Edge", [&](engine::Runtime&) {
-    camera({0, 6, -6}, {45, 0, 0});
-    place("Sun", {0, 0, 0}, {60, -30, 0}).add<engine::Light>(engine::Light::Type::Directional, Vec3(1), 1.0f);
-    mesh("Floor", Mesh::plane({10, 10}), {0.7f, 0.7f, 0.7f, 1}, {0, 0, 0}).castShadows = false;
-    mesh("Box", Mesh::box({1, 2, 1}), {0.9f, 0.3f, 0.2f, 1}, {-3, 1, 0});
-    mesh("Ball", Mesh::sphere(0.6f), {0.2f, 0.5f, 0.95f, 1}, {0, 0.6f, -1});
-    mesh("Edge", Mesh::box({1, 1, 1}), {0.3f, 0.8f, 0.3f, 1}, {3.2f, 0.5f, 0});
-  });
-  frames(40);  // all at rest
-  engine::Transform& edge = rt().find("Edge")->transform();
-  std::vector<long> triangles;
-  for (int f = 0; f < 8; ++f) {
-    edge.setPosition(edge.position() + Vec3(0.01f, 0, 0));
-    frames(1);
-    triangles.push_back(render_->stats().triangles);
+// The map of the casters at rest is drawn again only when they change; its triangles show
+// in the frame's count when it is. Two things that change nothing at rest:
+// - a caster moving at the edge of all the others widens their bounds every frame (the
+//   light's view grows by steps, not with every move);
+// - a turning camera reorders the objects near to far (the map keeps its own order).
+TEST_F(GoldenImage, TheRestMapStaysWhileNothingAtRestChanges) {
+  const auto scene = [&](const char* name, const std::function<void()>& casters) {
+    loadScene(name, [&](engine::Runtime&) {
+      camera({0, 5, -5}, {45, 0, 0});
+      place("Sun", {0, 0, 0}, {60, -30, 0}).add<engine::Light>(engine::Light::Type::Directional, Vec3(1), 1.0f);
+      mesh("Floor", Mesh::plane({10, 10}), {0.7f, 0.7f, 0.7f, 1}, {0, 0, 0}).castShadows = false;
+      casters();
+    });
+    frames(40);  // all at rest
+  };
+  const auto trianglesOver = [&](int count, const std::function<void(int)>& step) {
+    std::vector<long> out;
+    for (int f = 0; f < count; ++f) {
+      step(f);
+      frames(1);
+      out.push_back(render_->stats().triangles);
+    }
+    return out;
+  };
+  {
+    SCOPED_TRACE("a caster moving at the edge");
+    scene("Edge", [&] {
+      mesh("Box", Mesh::box({1, 2, 1}), {0.9f, 0.3f, 0.2f, 1}, {-3, 1, 0});
+      mesh("Ball", Mesh::sphere(0.6f), {0.2f, 0.5f, 0.95f, 1}, {0, 0.6f, -1});
+      mesh("Edge", Mesh::box({1, 1, 1}), {0.3f, 0.8f, 0.3f, 1}, {3.2f, 0.5f, 0});
+    });
+    engine::Transform& edge = rt().find("Edge")->transform();
+    const auto t = trianglesOver(8, [&](int) { edge.setPosition(edge.position() + Vec3(0.01f, 0, 0)); });
+    // The first moving frame draws the rest map without the mover; the others only the mover.
+    for (size_t i = 2; i < t.size(); ++i) EXPECT_EQ(t[i], t[1]) << "frame " << i;
+    EXPECT_LT(t[1], t[0]);
   }
-  // The first moving frame draws the rest map without the mover; the others only the mover.
-  for (size_t i = 2; i < triangles.size(); ++i) EXPECT_EQ(triangles[i], triangles[1]) << "frame " << i;
-  EXPECT_LT(triangles[1], triangles[0]);
+  {
+    SCOPED_TRACE("a turning camera");
+    scene("Turning", [&] {
+      mesh("Left", Mesh::box({1, 1, 1}), {0.9f, 0.5f, 0.2f, 1}, {-1.5f, 0.5f, 0});
+      mesh("Right", Mesh::box({1, 1.2f, 1}), {0.2f, 0.5f, 0.9f, 1}, {1.5f, 0.6f, 0});
+    });
+    engine::Transform& cam = rt().find("Main Camera")->transform();
+    // Now the left box is nearer, now the right one.
+    const auto t = trianglesOver(6, [&](int f) { cam.setEulerAngles({45, f % 2 ? 3.0f : -3.0f, 0}); });
+    for (size_t i = 1; i < t.size(); ++i) EXPECT_EQ(t[i], t[0]) << "frame " << i;
+  }
 }
 
 // A point and a spot light in the dark, a textured floor, an emissive and a
