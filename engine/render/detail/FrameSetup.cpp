@@ -305,8 +305,7 @@ void group(Frame& f, std::vector<Batch>& out, bool nearFirst) {
   for (std::size_t i = 0; i < st.keys.size(); ++i)
     if (i == 0 || !same(st.keys[i - 1], st.keys[i])) st.groups.push_back({i, 1});
     else ++st.groups.back().second;
-  // Groups in the order of their leads, as they first appear near to far. Leads are
-  // unique, so the order is total.
+  // Groups in the order of their leads (`before`). Leads are unique, so the order is total.
   std::sort(st.groups.begin(), st.groups.end(),
             [&](const auto& a, const auto& b) { return before(st.keys[a.first].item, st.keys[b.first].item); });
   for (const auto& [start, count] : st.groups) {
@@ -321,10 +320,10 @@ void group(Frame& f, std::vector<Batch>& out, bool nearFirst) {
 }  // namespace
 
 void buildBatches(Frame& f) {
-  // Shadow casters go by mesh; opaque objects by mesh, materials, shadow reception,
-  // mirroring and per-vertex lighting, each group led by its nearest member and its
-  // instances near to far; transparent objects one by one, far to near. Every instance
-  // is written to one buffer, uploaded once for the frame.
+  // Shadow casters go by mesh, oldest renderer first; opaque objects by mesh, materials,
+  // shadow reception, mirroring and per-vertex lighting, each group led by its nearest
+  // member and its instances near to far; transparent objects one by one, far to near.
+  // Every instance is written to one buffer, uploaded once for the frame.
   FrameStore& st = f.store;
   st.keys.clear();
   st.materials.clear();

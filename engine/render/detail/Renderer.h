@@ -152,7 +152,7 @@ struct Renderer {
   bool vertexLighting = true;  ///< objects lit per vertex where it shows no difference (DrawItem::vertexLit)
   int vertexLitDraws = 0;      ///< draws of the frame lit per vertex
 
-  /// The user-interface passes' lists, kept for their capacity.
+  /// The world-space canvases' lists, kept for their capacity.
   std::vector<ui::Canvas*> uiCanvases;
   std::vector<ui::DrawItem> uiItems;
   /// The screen canvases of the frame and their draw lists (planScreenCanvases), and the

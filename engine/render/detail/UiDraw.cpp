@@ -129,8 +129,11 @@ void drawHighlight(Renderer& r, const ui::DrawItem& d, float thickness) {
 
 void drawItems(Renderer& r, const std::vector<ui::DrawItem>& items, float pixelsPerUnit) {
   for (const ui::DrawItem& d : items) {
-    if (&d == r.foldedMask) r.uiTint = Vec4(0.0f);  // what follows is drawn over the mask as it was
-    if ((d.color.w <= 0.0f && !d.highlighted) || &d == r.foldedMask) continue;
+    if (&d == r.foldedMask) {
+      r.uiTint = Vec4(0.0f);  // what follows is drawn over the mask as it was
+      continue;
+    }
+    if (d.color.w <= 0.0f && !d.highlighted) continue;
     if (d.image) {
       ui::DrawItem lit = d;
       if (d.highlighted) lit.color = glm::min(d.color * 1.15f + Vec4(0.08f, 0.08f, 0.08f, 0.0f), Vec4(1.0f));
