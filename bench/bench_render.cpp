@@ -109,7 +109,14 @@ void BM_DrawScene(benchmark::State& state) {
     r.setViewport({1280, 720}, {1280, 720});
     r.setResolutionScale(static_cast<float>(state.range(0)) / 100.0f);  // 0: adaptive
     rt.loadSceneNow("Bench");
-    rt.frames(3);
+    // Adaptive runs first settle their scale (a dozen frames a step, as in a scene), so the
+    // figures are of the frames a player sees after the first seconds.
+    const int warmUp = state.range(0) == 0 ? 120 : 3;
+    for (int i = 0; i < warmUp; ++i) {
+      r.frameStarts();
+      rt.frame(1.0 / 60.0);
+      r.frameFinished();
+    }
     // TORVA_PASS_TIMES=1: the label tells where the frames went, pass by pass.
     r.setPassTiming(std::getenv("TORVA_PASS_TIMES") != nullptr);
     double cpuMs = 0.0;
