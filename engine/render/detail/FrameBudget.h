@@ -42,16 +42,6 @@ class FrameTimes {
   double runMax_ = 0.0;
 };
 
-/// The resolution scale of the 3D scene, a fraction of the drawable's width and height in
-/// steps of kStep from kMin to 1.
-///
-/// Adaptive (the default): frames are looked at in windows of kWindow; when the window's
-/// second-slowest frame is over kTargetMs (a margin under the 16.7 ms of 60 fps) the scale
-/// drops at once by as much as the pixel count suggests; after kRaiseWindows calm windows
-/// in a row it rises one step, if the frame cost scaled by the pixel count stays under
-/// the target. Under vsync a frame also holds the wait for the display, so only missed
-/// refreshes (frames over 1.25 × 16.7 ms) count as over budget, and a calm stretch probes
-/// one step up. Pinned: the scale stays.
 /// Where a frame's time goes, pass by pass, for finding what to make cheaper. Off by
 /// default; when on, the renderer waits for the driver after each pass (glFinish), so the
 /// frame itself gets slower but each pass is charged its own rasterising.
@@ -74,6 +64,16 @@ class PassTimes {
   double last_ = 0.0;
 };
 
+/// The resolution scale of the 3D scene, a fraction of the drawable's width and height in
+/// steps of kStep from kMin to 1.
+///
+/// Adaptive (the default): frames are looked at in windows of kWindow; when the window's
+/// second-slowest frame is over kTargetMs (a margin under the 16.7 ms of 60 fps) the scale
+/// drops at once by as much as the pixel count suggests; after kRaiseWindows calm windows
+/// in a row it rises one step, if the frame cost scaled by the pixel count stays under
+/// the target. Under vsync a frame also holds the wait for the display, so only missed
+/// refreshes (frames over 1.25 × 16.7 ms) count as over budget, and a calm stretch probes
+/// one step up. Pinned: the scale stays.
 class ResolutionBudget {
  public:
   static constexpr float kMin = 0.4f;
