@@ -192,15 +192,9 @@ const ControllerState* Input::stateOf(const InputBinding& b) const {
   return &current_.slots[static_cast<size_t>(b.name.slot - 1)];
 }
 
-const ControllerState* Input::resolve(std::string_view name, InputName& parsed, bool wantAxis) const {
-  const InputBinding b = bind(name, wantAxis);
-  parsed = b.name;
-  return stateOf(b);
-}
-
-const ControllerState& Input::previousOf(std::string_view name, const InputName& parsed) const {
-  if (namesCommand(name)) return previousCommands_[static_cast<size_t>(parsed.slot - 1)];
-  return previous_.slots[static_cast<size_t>(parsed.slot - 1)];
+const ControllerState& Input::previousOf(const InputBinding& b) const {
+  if (b.command) return previousCommands_[static_cast<size_t>(b.name.slot - 1)];
+  return previous_.slots[static_cast<size_t>(b.name.slot - 1)];
 }
 
 float Input::axis(std::string_view name) const { return axis(bind(name, true)); }
@@ -215,22 +209,23 @@ namespace {
 bool buttonOf(const ControllerState& s, InputControl c) { return c == InputControl::Button0 ? s.button0 : s.button1; }
 }  // namespace
 
-bool Input::button(std::string_view name) const {
-  InputName n;
-  const ControllerState* s = resolve(name, n, false);
-  return s && buttonOf(*s, n.control);
+bool Input::button(std::string_view name) const { return button(bind(name, false)); }
+bool Input::buttonDown(std::string_view name) const { return buttonDown(bind(name, false)); }
+bool Input::buttonUp(std::string_view name) const { return buttonUp(bind(name, false)); }
+
+bool Input::button(const InputBinding& b) const {
+  const ControllerState* s = b.name.isAxis() ? nullptr : stateOf(b);
+  return s && buttonOf(*s, b.name.control);
 }
 
-bool Input::buttonDown(std::string_view name) const {
-  InputName n;
-  const ControllerState* s = resolve(name, n, false);
-  return s && buttonOf(*s, n.control) && !buttonOf(previousOf(name, n), n.control);
+bool Input::buttonDown(const InputBinding& b) const {
+  const ControllerState* s = b.name.isAxis() ? nullptr : stateOf(b);
+  return s && buttonOf(*s, b.name.control) && !buttonOf(previousOf(b), b.name.control);
 }
 
-bool Input::buttonUp(std::string_view name) const {
-  InputName n;
-  const ControllerState* s = resolve(name, n, false);
-  return s && !buttonOf(*s, n.control) && buttonOf(previousOf(name, n), n.control);
+bool Input::buttonUp(const InputBinding& b) const {
+  const ControllerState* s = b.name.isAxis() ? nullptr : stateOf(b);
+  return s && !buttonOf(*s, b.name.control) && buttonOf(previousOf(b), b.name.control);
 }
 
 std::vector<std::string> Input::controllerNames() const {

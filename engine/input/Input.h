@@ -127,6 +127,10 @@ class Input {
   bool button(std::string_view name) const;
   bool buttonDown(std::string_view name) const;
   bool buttonUp(std::string_view name) const;
+  /// The same for a name bound once as a button.
+  bool button(const InputBinding& binding) const;
+  bool buttonDown(const InputBinding& binding) const;
+  bool buttonUp(const InputBinding& binding) const;
 
   /// Connected controllers, each "Joystick <slot>: <device name>", in slot order.
   std::vector<std::string> controllerNames() const;
@@ -160,11 +164,10 @@ class Input {
   ScriptedInput* scripted() const;
 
  private:
-  const ControllerState* resolve(std::string_view name, InputName& parsed, bool wantAxis) const;
   /// The state a valid binding reads this frame; null for none (P9, or invalid).
   const ControllerState* stateOf(const InputBinding& b) const;
-  /// Last frame's state of the slot a resolved name reads (device or command slot).
-  const ControllerState& previousOf(std::string_view name, const InputName& parsed) const;
+  /// Last frame's state of the slot a binding with a state reads (device or command slot).
+  const ControllerState& previousOf(const InputBinding& b) const;
   std::unique_ptr<InputBackend> backend_;
   InputFrame current_;
   InputFrame previous_;  // last frame's slots, without device names (sample() keeps only what edges read)

@@ -39,9 +39,16 @@ MenuInput* MenuInput::find(Runtime& rt) {
   return m;
 }
 
+const InputBinding& MenuInput::bound(Bound& b, const std::string& name, bool axis) const {
+  // The names are public and may change at any time; reading them by name every frame
+  // would parse them every frame.
+  if (!b.made || b.name != name) b = {name, input().bind(name, axis), true};
+  return b.binding;
+}
+
 int MenuInput::direction() const {
-  const float h = roundStick(input().axis(horizontalAxis));
-  const float v = roundStick(input().axis(verticalAxis));
+  const float h = roundStick(input().axis(bound(horizontal_, horizontalAxis, true)));
+  const float v = roundStick(input().axis(bound(vertical_, verticalAxis, true)));
   if (h == 0.0f && v == 0.0f) return 0;
   if (std::abs(h) >= std::abs(v)) return h > 0.0f ? 1 : 2;
   return v > 0.0f ? 3 : 4;
@@ -76,8 +83,8 @@ void MenuInput::move(int dir) {
 }
 
 void MenuInput::onFrame() {
-  cancelPressed_ = input().buttonDown(cancelButton);
-  if (input().buttonDown(submitButton))
+  cancelPressed_ = input().buttonDown(bound(cancel_, cancelButton, false));
+  if (input().buttonDown(bound(submit_, submitButton, false)))
     if (Button* b = selected_.get(); b && b->isClickable()) b->click();
 
   const int dir = direction();

@@ -21,6 +21,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 class Runtime;
@@ -58,8 +59,16 @@ class MenuInput : public Component {
   void onRemove() override { setSelected(nullptr); }
 
  private:
+  /// An input name as last bound; bound again when the name changes.
+  struct Bound {
+    std::string name;
+    InputBinding binding;
+    bool made = false;
+  };
+  const InputBinding& bound(Bound& b, const std::string& name, bool axis) const;
   /// 0 none, else 1 right, 2 left, 3 up, 4 down.
   int direction() const;
+  mutable Bound horizontal_, vertical_, submit_, cancel_;
   void move(int dir);
   Ref<Button> selected_;
   int heldDirection_ = 0;

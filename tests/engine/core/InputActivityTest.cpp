@@ -116,4 +116,34 @@ TEST(InputActivityTest, BoundNamesReadAsTheirNames) {
   }
 }
 
+// Buttons bound once read as their names too, presses and releases included, on device
+// and command slots; an axis name or P9 bound as a button reads nothing.
+TEST(InputActivityTest, BoundButtonsReadAsTheirNames) {
+  Input in;
+  ScriptedInput& pads = *in.scripted();
+  pads.connect(3);
+  const char* names[] = {"P3_Button0", "P3_Button1", "C5_Button1", "P9_Button0", "P3_Horizontal"};
+  std::vector<engine::InputBinding> bound;
+  for (const char* n : names) bound.push_back(in.bind(n, false));
+  EXPECT_FALSE(bound[4].valid);
+  // Frame by frame: P3's button 0, P3's button 1, C5's button 1.
+  const bool held[][3] = {{true, false, true}, {true, true, true}, {false, true, false}, {false, false, false}};
+  int downs = 0, ups = 0;
+  for (const auto& h : held) {
+    (h[0] ? pads.press(3, InputControl::Button0) : pads.release(3, InputControl::Button0));
+    (h[1] ? pads.press(3, InputControl::Button1) : pads.release(3, InputControl::Button1));
+    in.commands(5).button1 = h[2];
+    in.sample();
+    for (size_t i = 0; i < bound.size(); ++i) {
+      EXPECT_EQ(in.button(bound[i]), in.button(names[i])) << names[i];
+      EXPECT_EQ(in.buttonDown(bound[i]), in.buttonDown(names[i])) << names[i];
+      EXPECT_EQ(in.buttonUp(bound[i]), in.buttonUp(names[i])) << names[i];
+      downs += in.buttonDown(bound[i]);
+      ups += in.buttonUp(bound[i]);
+    }
+  }
+  EXPECT_EQ(downs, 3);
+  EXPECT_EQ(ups, 3);
+}
+
 }  // namespace

@@ -137,6 +137,26 @@ TEST_F(MenuInputTest, AHeldDirectionRepeatsAfterTheFirstDelay) {
   EXPECT_EQ(last, "B40");
 }
 
+// Names changed while the menu runs take effect on the next frame.
+TEST_F(MenuInputTest, RenamedInputsDriveTheMenuFromTheNextFrame) {
+  pads().connect(2);
+  menu->setSelected(&buttonOf("B00"));
+  pads().tap(1, InputControl::Button1);
+  frames(2);
+  ASSERT_EQ(clicked, (std::vector<std::string>{"B00"}));
+  menu->submitButton = "P2_Button1";
+  pads().tap(1, InputControl::Button1);
+  frames(2);
+  EXPECT_EQ(clicked.size(), 1u) << "controller 1 no longer submits";
+  pads().tap(2, InputControl::Button1);
+  frames(1);
+  EXPECT_EQ(clicked.size(), 2u);
+  menu->setInputNames("P2_Horizontal", "P2_Vertical", "P2_Button1", "P2_Button0");
+  pads().setAxis(2, InputControl::Vertical, -1);
+  frames(1);
+  EXPECT_EQ(focus(), "B10") << "controller 2's stick moves the focus";
+}
+
 TEST_F(MenuInputTest, SubmitClicksTheFocusedButtonOnlyWhenClickable) {
   menu->setInputNames("P3_Horizontal", "P3_Vertical", "P3_Button1", "P3_Button0");
   pads().connect(3);
