@@ -55,6 +55,7 @@ Vec2 RenderService::drawableSize() const { return r_->drawable; }
 void RenderService::setLightCells(bool on) { r_->lightCells = on; }
 void RenderService::setVertexLighting(bool on) { r_->vertexLighting = on; }
 void RenderService::setMaskFolding(bool on) { r_->maskFolding = on; }
+void RenderService::setTextImages(bool on) { r_->textImages = on; }
 
 Font& RenderService::font() { return *r_->font; }
 

@@ -100,6 +100,9 @@ class RenderService : public Service {
   /// pass of a scaled scene (detail/UiDraw.h), on by default; off only for the renderer's
   /// own tests, which compare the two.
   void setMaskFolding(bool on);
+  /// Texts drawn as one image each (on, the default) or glyph by glyph; for the renderer's
+  /// own tests, which compare the two.
+  void setTextImages(bool on);
 
   /// The pixels of the frame last drawn (row 0 at the top), for the renderer's own tests.
   detail::Image readPixels() const;

@@ -16,7 +16,7 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &m.ibo);
   }
   for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
-  GLuint texs[] = {shadowTex, restTex, white, fontTex, sceneColor};
+  GLuint texs[] = {shadowTex, restTex, white, fontTex, textTex, sceneColor};
   glDeleteTextures(5, texs);
   GLuint fbos[] = {shadowFbo, restFbo, sceneFbo};
   glDeleteFramebuffers(3, fbos);
@@ -30,6 +30,18 @@ Renderer::~Renderer() {
 }
 
 namespace {
+
+// A new texture, bound, filtered linearly and clamped at its edges.
+GLuint filteredTexture() {
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return tex;
+}
 
 // See GpuMesh::convex. Large meshes are taken as not convex rather than tested.
 bool isConvex(const Mesh& m) {
@@ -137,13 +149,8 @@ bool Renderer::init(std::string& error) {
 }
 
 bool Renderer::depthTarget(GLuint& tex, GLuint& fbo) {
-  glGenTextures(1, &tex);
-  glBindTexture(GL_TEXTURE_2D, tex);
+  tex = filteredTexture();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &fbo);
@@ -168,6 +175,12 @@ void Renderer::beginFrame() {
   vertexLitDraws = 0;
   ++frame;
   if (frame % 120 == 0) purge();
+  if (textFull && frame - textStarted >= kTextRestartFrames) {
+    textFull = false;
+    ++textGeneration;
+    textStarted = frame;
+    textX = textY = textShelf = 0;
+  }
 }
 
 LitProgram* Renderer::litProgram(int features) {
@@ -268,14 +281,7 @@ bool Renderer::whiteTexture(const TexturePtr& t) {
 }
 
 GLuint Renderer::fontTexture() {
-  if (!fontTex) {
-    glGenTextures(1, &fontTex);
-    glBindTexture(GL_TEXTURE_2D, fontTex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
+  if (!fontTex) fontTex = filteredTexture();
   if (fontVersion != font->atlasVersion()) {
     submit2D();  // quads already batched use the old atlas contents
     glBindTexture(GL_TEXTURE_2D, fontTex);
@@ -296,6 +302,8 @@ const std::vector<Font::Quad>& Renderer::layout(std::uint64_t key, std::string_v
     l.quads = font->layout(text, px, bold, box, align, valign, wrap);
     l.rings.clear();
     l.ringsMade = false;
+    l.image = {};
+    l.ringImage = {};
     l.text.assign(text);
     l.px = px;
     l.bold = bold;
@@ -310,6 +318,84 @@ const std::vector<Font::Quad>& Renderer::layout(std::uint64_t key, std::string_v
     l.ringsMade = true;
   }
   return outlines ? l.rings : l.quads;
+}
+
+const TextImage* Renderer::textImage(TextLayout& l, bool rings) {
+  if (!textImages) return nullptr;
+  TextImage& img = rings ? l.ringImage : l.image;
+  const std::vector<Font::Quad>& quads = rings ? l.rings : l.quads;
+  if (img.made && !img.ok) return nullptr;  // not one the atlas can hold
+  if (img.ok && img.generation == textGeneration) return &img;
+  if (textFull) return nullptr;  // until the atlas starts over
+  img = {};
+  if (quads.empty()) return nullptr;
+  // Glyphs sit at whole layout pixels and their bitmaps at whole atlas texels, so the image
+  // is their coverage copied texel for texel, overlaps joined as two quads blend.
+  const float atlas = static_cast<float>(font->atlasSize());
+  auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+  for (const Font::Quad& q : quads) {
+    const Vec2 size = q.max - q.min, texels = (q.uv1 - q.uv0) * atlas;
+    if (!whole(q.min.x) || !whole(q.min.y) || !whole(q.max.x) || !whole(q.max.y) || !whole(q.uv0.x * atlas) ||
+        !whole(q.uv0.y * atlas) || std::abs(size.x - texels.x) > 1e-2f || std::abs(size.y - texels.y) > 1e-2f) {
+      img.made = true;
+      return nullptr;
+    }
+  }
+  Vec2 lo(1e30f), hi(-1e30f);
+  for (const Font::Quad& q : quads) {
+    lo = glm::min(lo, q.min);
+    hi = glm::max(hi, q.max);
+  }
+  // Two empty texels round the glyphs: the quad takes in the first (a filtered read at a
+  // glyph's edge reaches into it), the second keeps the neighbours' out of its reads.
+  constexpr int kBorder = 2;
+  const int w = static_cast<int>(std::lround(hi.x - lo.x)) + 2 * kBorder;
+  const int h = static_cast<int>(std::lround(hi.y - lo.y)) + 2 * kBorder;
+  if (w > kTextAtlas || h > kTextAtlas / 4) {
+    img.made = true;  // too large for a shelf: drawn glyph by glyph
+    return nullptr;
+  }
+  if (textX + w > kTextAtlas) {
+    textX = 0;
+    textY += textShelf;
+    textShelf = 0;
+  }
+  if (textY + h > kTextAtlas) {
+    textFull = true;
+    return nullptr;
+  }
+  textScratch.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  const std::vector<std::uint8_t>& glyphs = font->atlasPixels();
+  const auto size = static_cast<std::size_t>(font->atlasSize());
+  for (const Font::Quad& q : quads) {
+    const auto sx = static_cast<std::size_t>(std::lround(q.uv0.x * atlas)), sy = static_cast<std::size_t>(std::lround(q.uv0.y * atlas));
+    const auto dx = static_cast<std::size_t>(std::lround(q.min.x - lo.x) + kBorder);
+    const auto dy = static_cast<std::size_t>(std::lround(q.min.y - lo.y) + kBorder);
+    const auto qw = static_cast<std::size_t>(std::lround(q.max.x - q.min.x)), qh = static_cast<std::size_t>(std::lround(q.max.y - q.min.y));
+    for (std::size_t y = 0; y < qh; ++y)
+      for (std::size_t x = 0; x < qw; ++x) {
+        const unsigned a = glyphs[(sy + y) * size + sx + x];
+        unsigned char& d = textScratch[(dy + y) * static_cast<std::size_t>(w) + dx + x];
+        d = static_cast<unsigned char>(255u - ((255u - d) * (255u - a) + 127u) / 255u);
+      }
+  }
+  if (!textTex) {
+    textTex = filteredTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kTextAtlas, kTextAtlas, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  }
+  glBindTexture(GL_TEXTURE_2D, textTex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, textX, textY, w, h, GL_RED, GL_UNSIGNED_BYTE, textScratch.data());
+  const float t = static_cast<float>(kTextAtlas);
+  img.made = img.ok = true;
+  img.generation = textGeneration;
+  img.min = lo - Vec2(1.0f);
+  img.max = hi + Vec2(1.0f);
+  img.uv0 = Vec2(static_cast<float>(textX + 1), static_cast<float>(textY + 1)) / t;
+  img.uv1 = Vec2(static_cast<float>(textX + w - 1), static_cast<float>(textY + h - 1)) / t;
+  textX += w;
+  textShelf = std::max(textShelf, h);
+  return &img;
 }
 
 void Renderer::purge() {

@@ -58,6 +58,17 @@ struct UiVertex {
   Vec4 color;
 };
 
+/// A text's glyphs drawn once, as one coverage image in the text atlas (Renderer::textImage):
+/// the text is then one quad, not one per glyph, which is what the software driver is slow
+/// at with many small ones.
+struct TextImage {
+  bool made = false;            ///< tried for the current layout (ok or not)
+  bool ok = false;              ///< in the atlas, generation `generation`
+  std::uint64_t generation = 0;
+  Vec2 min{0.0f}, max{0.0f};    ///< the layout pixels the quad covers
+  Vec2 uv0{0.0f}, uv1{0.0f};    ///< the same in the text atlas
+};
+
 /// A text's glyph quads as last laid out, and what they were laid out from.
 struct TextLayout {
   std::string text;
@@ -72,6 +83,7 @@ struct TextLayout {
   std::vector<Font::Quad> quads;
   std::vector<Font::Quad> rings;  ///< the glyphs' outline rings, once asked for
   bool ringsMade = false;
+  TextImage image, ringImage;  ///< the quads, and the rings, as one image each
 };
 
 /// How the 2D batch colours its quads.
@@ -135,6 +147,19 @@ struct Renderer {
   GLuint white = 0;
   GLuint fontTex = 0;
   std::uint64_t fontVersion = 0;
+  /// The text atlas (TextImage): coverage, kTextAtlas² texels, filled shelf by shelf. Once
+  /// an image does not fit, texts without one are drawn glyph by glyph until a later frame
+  /// starts the atlas empty (a new generation; at most every kTextRestartFrames frames, so
+  /// that more texts than it holds do not make every image again each frame). Never within
+  /// a frame: the quads already batched read the images they were made with.
+  static constexpr int kTextAtlas = 1024;
+  static constexpr std::uint64_t kTextRestartFrames = 30;
+  GLuint textTex = 0;
+  std::uint64_t textGeneration = 1, textStarted = 0;
+  int textX = 0, textY = 0, textShelf = 0;
+  bool textFull = false;
+  bool textImages = true;  ///< off only for the renderer's own tests, which compare the two
+  std::vector<unsigned char> textScratch;
   std::unique_ptr<Font> font;
   TexturePtr softDot;
   std::unordered_map<std::uint64_t, GpuMesh> meshes;
@@ -207,6 +232,10 @@ struct Renderer {
   /// rings), kept under `key` until any of the arguments or the atlas changes.
   const std::vector<Font::Quad>& layout(std::uint64_t key, std::string_view text, int px, bool bold, Vec2 box,
                                         Font::Align align, Font::VAlign valign, float wrap, bool outlines = false);
+  /// The image of layout `l`'s quads (`rings`: of its rings) in the text atlas, made on
+  /// first use; null when they are drawn one by one: an image is only made of glyphs at
+  /// whole pixels, and it must fit the atlas.
+  const TextImage* textImage(TextLayout& l, bool rings);
   /// Lets go of the GL copies of meshes and textures nothing uses any more, and of the
   /// layouts of texts and the scene target not drawn for a while.
   void purge();

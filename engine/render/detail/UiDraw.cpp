@@ -79,7 +79,9 @@ void drawImage(Renderer& r, const ui::DrawItem& d) {
   }
 }
 
-void drawText(Renderer& r, const ui::DrawItem& d, float pixelsPerUnit) {
+// `images`: the text may be drawn as one image (Renderer::textImage). Only the screen's
+// canvases use them: the world canvases are drawn while the atlas may still be written.
+void drawText(Renderer& r, const ui::DrawItem& d, float pixelsPerUnit, bool images) {
   const ui::Text& t = *d.text;
   if (t.text.empty() || t.fontSize <= 0) return;
   const int px = std::clamp(static_cast<int>(std::lround(static_cast<float>(t.fontSize) * pixelsPerUnit)), 4, 256);
@@ -93,7 +95,9 @@ void drawText(Renderer& r, const ui::DrawItem& d, float pixelsPerUnit) {
   const auto& quads = r.layout(t.creationIndex(), t.text, px, t.bold, box, align, valign, wrap);
   const std::vector<Font::Quad>* rings =
       t.outline ? &r.layout(t.creationIndex(), t.text, px, t.bold, box, align, valign, wrap, true) : nullptr;
-  const GLuint tex = r.fontTexture();  // after both layouts: they may add to the atlas
+  TextLayout& laidOut = r.layouts[t.creationIndex()];
+  const TextImage* image = images ? r.textImage(laidOut, false) : nullptr;
+  const TextImage* ringImage = images && rings ? r.textImage(laidOut, true) : nullptr;
   // Layout pixels (origin top left, y down) to the element's frame, then to canvas space.
   auto toCanvas = [&](Vec2 q) {
     const Vec2 local(d.localRect.min.x + q.x / k, d.localRect.max.y - q.y / k);
@@ -102,21 +106,27 @@ void drawText(Renderer& r, const ui::DrawItem& d, float pixelsPerUnit) {
   auto corners = [&](Vec2 mn, Vec2 mx, Vec3 (&p)[4]) {
     p[0] = toCanvas(mn), p[1] = toCanvas({mx.x, mn.y}), p[2] = toCanvas(mx), p[3] = toCanvas({mn.x, mx.y});
   };
+  // As one image, or glyph by glyph from the font's atlas.
+  auto draw = [&](const TextImage* img, const std::vector<Font::Quad>& glyphs, Vec4 colour) {
+    Vec3 p[4];
+    if (img) {
+      corners(img->min, img->max, p);
+      r.quad(r.textTex, true, p, img->uv0, img->uv1, colour);
+      return;
+    }
+    const GLuint tex = r.fontTexture();  // after the layouts: they may add to the atlas
+    for (const Font::Quad& q : glyphs) {
+      corners(q.min, q.max, p);
+      r.quad(tex, true, p, q.uv0, q.uv1, colour);
+    }
+  };
   if (rings) {
     // Under the fill: each glyph's outline ring, baked into the atlas (Font::layout).
     Vec4 oc = t.outlineColor;
     oc.w *= d.color.w;
-    for (const Font::Quad& q : *rings) {
-      Vec3 p[4];
-      corners(q.min, q.max, p);
-      r.quad(tex, true, p, q.uv0, q.uv1, oc);
-    }
+    draw(ringImage, *rings, oc);
   }
-  for (const Font::Quad& q : quads) {
-    Vec3 p[4];
-    corners(q.min, q.max, p);
-    r.quad(tex, true, p, q.uv0, q.uv1, d.color);
-  }
+  draw(image, quads, d.color);
 }
 
 // A frame just outside the element: the focused button stands out on any background.
@@ -127,7 +137,7 @@ void drawHighlight(Renderer& r, const ui::DrawItem& d, float thickness) {
   for (const auto& b : bands) part(r, r.white, d, b[0], b[1], Vec2(0), Vec2(1), kHighlight);
 }
 
-void drawItems(Renderer& r, const std::vector<ui::DrawItem>& items, float pixelsPerUnit) {
+void drawItems(Renderer& r, const std::vector<ui::DrawItem>& items, float pixelsPerUnit, bool textImages) {
   for (const ui::DrawItem& d : items) {
     if (&d == r.foldedMask) {
       r.uiTint = Vec4(0.0f);  // what follows is drawn over the mask as it was
@@ -140,14 +150,14 @@ void drawItems(Renderer& r, const std::vector<ui::DrawItem>& items, float pixels
       drawImage(r, lit);
       if (d.highlighted) drawHighlight(r, d, 6.0f);
     } else if (d.text) {
-      drawText(r, d, pixelsPerUnit);
+      drawText(r, d, pixelsPerUnit, textImages);
     }
   }
 }
 
 void drawCanvas(Renderer& r, const ui::Canvas& canvas, float pixelsPerUnit) {
   ui::drawList(canvas, r.uiItems);
-  drawItems(r, r.uiItems, pixelsPerUnit);
+  drawItems(r, r.uiItems, pixelsPerUnit, false);
 }
 
 // Whether `d`, under a folded mask, shows the same drawn over it with its colours blended
@@ -221,7 +231,7 @@ void drawScreenCanvases(Renderer& r) {
     r.begin2D(glm::orthoLH_NO(0.0f, area.max.x, 0.0f, area.max.y, -1.0f, 1.0f));
     // Drawable pixels per canvas unit (window pixels may differ on high-density screens).
     const float ppu = r.drawable.y / area.max.y;
-    drawItems(r, r.screenLists[i], ppu);
+    drawItems(r, r.screenLists[i], ppu, true);
   }
   r.submit2D();
   r.foldedMask = nullptr;

@@ -93,6 +93,12 @@ class GoldenImage : public testkit::RuntimeTest {
     return place(name, pos, euler).add<engine::MeshRenderer>(std::move(m), Material::create(colour, name));
   }
 
+  /// The picture after `count` more frames, and the triangles its frame drew.
+  std::pair<engine::detail::Image, long> picture(int count = 2) {
+    frames(count);
+    return {render_->readPixels(), render_->stats().triangles};
+  }
+
   void expectMatchesGolden(const std::string& name, int frameCount) {
     frames(frameCount);
     const engine::detail::Image actual = render_->readPixels();
@@ -588,8 +594,7 @@ TEST_F(GoldenImage, FullWindowMaskBlendsInAsTheSceneIsPresented) {
     render_->setResolutionScale(0.5f);
     auto draw = [&](bool folding) {
       render_->setMaskFolding(folding);
-      frames(2);
-      return std::pair(render_->readPixels(), render_->stats().triangles);
+      return picture();
     };
     const auto [asElement, elementTriangles] = draw(false);
     const auto [folded, foldedTriangles] = draw(true);
@@ -598,6 +603,123 @@ TEST_F(GoldenImage, FullWindowMaskBlendsInAsTheSceneIsPresented) {
     for (size_t i = 0; i < folded.rgba.size(); i += 4)
       for (size_t k = 0; k < 3; ++k) worst = std::max(worst, std::abs(int(folded.rgba[i + k]) - int(asElement.rgba[i + k])));
     EXPECT_LE(worst, 2);  // one rounding of 8-bit blending more or less
+  }
+}
+
+// A text drawn as one image from the text atlas shows what its glyphs drawn one by one
+// show: the same pixels where glyph and window pixels line up (upright or a quarter turn).
+// Turned by another angle, the image also keeps the filtered half texel at each glyph's edge
+// that the glyph's own quad cuts off: a little more ink at the edges, none lost. Faded, it
+// is the opaque text faded, also where glyphs overlap (drawn one by one, they darken there).
+TEST_F(GoldenImage, TextImagesShowWhatTheirGlyphsShow) {
+  struct Case {
+    const char* name;
+    float rotation;  // degrees
+    int fontSize;    // six canvas units to a pixel here
+    bool outline;
+    float alpha;
+    bool aligned;    // glyph texels fall on window pixels
+  };
+  for (const Case c : {Case{"upright", 0.0f, 90, false, 1.0f, true}, Case{"outlined", 0.0f, 102, true, 1.0f, true},
+                       Case{"a quarter turn", 90.0f, 90, true, 1.0f, true}, Case{"turned 30 degrees", 30.0f, 90, true, 1.0f, false}}) {
+    SCOPED_TRACE(c.name);
+    loadScene(c.name, [&](engine::Runtime& rt) {
+      camera({0, 0, -6}, {0, 0, 0}, [](engine::Camera& cam) {
+        cam.clear = engine::Camera::Clear::Color;
+        cam.backgroundColor = {0.2f, 0.3f, 0.4f, 1};
+      });
+      auto& canvas = rt.createObject("Canvas");
+      canvas.add<engine::ui::Canvas>();
+      auto& o = rt.createObject("Label", &canvas);
+      auto& at = o.add<engine::ui::RectTransform>();
+      at.setPointAnchor({0.5f, 0.5f}, {1800, 720});  // 300 x 120 pixels about the window's centre
+      at.setRotation(c.rotation);
+      auto& t = o.add<engine::ui::Text>();
+      t.text = "Wärme AVAWAY\nffi 0/20";
+      t.fontSize = c.fontSize;
+      t.outline = c.outline;
+      t.alignment = engine::ui::TextAnchor::UpperLeft;
+      t.color = {1.0f, 0.9f, 0.3f, c.alpha};
+    });
+    auto draw = [&](bool images) {
+      render_->setTextImages(images);
+      return picture();
+    };
+    const auto [glyphs, glyphTriangles] = draw(false);
+    const auto [image, imageTriangles] = draw(true);
+    EXPECT_EQ(imageTriangles, c.outline ? 4 : 2) << "one quad for the text, one for its outline";
+    EXPECT_GT(glyphTriangles, 30);
+    int worst = 0, lost = 0;
+    long glyphInk = 0, imageInk = 0;
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+      int g = 0, m = 0;
+      for (size_t k = 0; k < 3; ++k) {
+        worst = std::max(worst, std::abs(int(image.rgba[i + k]) - int(glyphs.rgba[i + k])));
+        const int background = k == 0 ? 51 : k == 1 ? 77 : 102;
+        g = std::max(g, std::abs(int(glyphs.rgba[i + k]) - background));
+        m = std::max(m, std::abs(int(image.rgba[i + k]) - background));
+      }
+      glyphInk += g;
+      imageInk += m;
+      lost += g > 60 && m < g / 2;
+    }
+    EXPECT_GT(glyphInk, 255 * 300) << "the text shows";
+    if (c.aligned) {
+      EXPECT_LE(worst, 2);  // a rounding of 8-bit blending more or less
+    } else {
+      EXPECT_EQ(lost, 0);
+      EXPECT_GE(imageInk, glyphInk * 99 / 100);
+      EXPECT_LE(imageInk, glyphInk * 5 / 4);
+    }
+    if (c.rotation != 0.0f || c.outline) continue;
+    // The same text faded to 0.4: each pixel 0.4 of the way from the background.
+    rt().find("Label")->get<engine::ui::Text>()->color.w = 0.4f;
+    const engine::detail::Image faded = draw(true).first;
+    int fadeWorst = 0;
+    for (size_t i = 0; i < faded.rgba.size(); i += 4)
+      for (size_t k = 0; k < 3; ++k) {
+        const float background = k == 0 ? 51.0f : k == 1 ? 77.0f : 102.0f;
+        const float expected = background + 0.4f * (float(image.rgba[i + k]) - background);
+        fadeWorst = std::max(fadeWorst, int(std::lround(std::abs(float(faded.rgba[i + k]) - expected))));
+      }
+    EXPECT_LE(fadeWorst, 2);
+  }
+}
+
+// More texts than the text atlas holds: those without an image are drawn glyph by glyph,
+// frame after frame, and the picture stays the one the glyphs alone give.
+TEST_F(GoldenImage, TextsBeyondTheTextAtlasAreDrawnGlyphByGlyph) {
+  loadScene("Many texts", [&](engine::Runtime& rt) {
+    camera({0, 0, -6}, {0, 0, 0}, [](engine::Camera& cam) { cam.clear = engine::Camera::Clear::Color; });
+    auto& canvas = rt.createObject("Canvas");
+    canvas.add<engine::ui::Canvas>();
+    // Six canvas units to a pixel, all at whole pixels. Each text is an image of some
+    // 300 x 240 texels: a dozen fill the atlas, and most of these 40 do not fit.
+    for (int i = 0; i < 40; ++i) {
+      auto& o = rt.createObject("Text" + std::to_string(i), &canvas);
+      auto& at = o.add<engine::ui::RectTransform>();
+      at.setPointAnchor({0.0f, 0.0f}, {2400, 1200});
+      at.anchoredPosition = {1200.0f + 24.0f * static_cast<float>(i % 20), 600.0f + 12.0f * static_cast<float>(i)};
+      auto& t = o.add<engine::ui::Text>();
+      t.text = "Nr. " + std::to_string(i) + "\nxx";
+      t.fontSize = 696;
+      t.color = {0.2f + 0.02f * static_cast<float>(i), 0.9f, 0.5f, 1.0f};
+    }
+  });
+  render_->setTextImages(false);
+  frames(1);
+  const engine::detail::Image glyphs = render_->readPixels();
+  const long glyphTriangles = render_->stats().triangles;
+  render_->setTextImages(true);
+  for (int f = 0; f < 3; ++f) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    frames(1);
+    EXPECT_GT(render_->stats().triangles, 2 * 40) << "not every text an image";
+    EXPECT_LT(render_->stats().triangles, glyphTriangles - 40) << "some texts images";
+    const engine::detail::Image images = render_->readPixels();
+    int worst = 0;
+    for (size_t i = 0; i < images.rgba.size(); ++i) worst = std::max(worst, std::abs(int(images.rgba[i]) - int(glyphs.rgba[i])));
+    EXPECT_LE(worst, 2);
   }
 }
 
