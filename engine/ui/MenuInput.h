@@ -68,8 +68,8 @@ class MenuInput : public Component {
   const InputBinding& bound(Bound& b, const std::string& name, bool axis) const;
   /// 0 none, else 1 right, 2 left, 3 up, 4 down.
   int direction() const;
-  mutable Bound horizontal_, vertical_, submit_, cancel_;
   void move(int dir);
+  mutable Bound horizontal_, vertical_, submit_, cancel_;
   Ref<Button> selected_;
   int heldDirection_ = 0;
   double nextMove_ = 0.0;

@@ -1,6 +1,7 @@
 #include "engine/render/detail/Renderer.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -17,9 +18,9 @@ Renderer::~Renderer() {
   }
   for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
   GLuint texs[] = {shadowTex, restTex, white, fontTex, textTex, sceneColor};
-  glDeleteTextures(5, texs);
+  glDeleteTextures(static_cast<GLsizei>(std::size(texs)), texs);
   GLuint fbos[] = {shadowFbo, restFbo, sceneFbo};
-  glDeleteFramebuffers(3, fbos);
+  glDeleteFramebuffers(static_cast<GLsizei>(std::size(fbos)), fbos);
   glDeleteRenderbuffers(1, &sceneDepth);
   GLuint vaos[] = {emptyVao, particleVao};
   glDeleteVertexArrays(2, vaos);
@@ -333,6 +334,7 @@ const TextImage* Renderer::textImage(TextLayout& l, bool rings) {
   // is their coverage copied texel for texel, overlaps joined as two quads blend.
   const float atlas = static_cast<float>(font->atlasSize());
   auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+  Vec2 lo(1e30f), hi(-1e30f);
   for (const Font::Quad& q : quads) {
     const Vec2 size = q.max - q.min, texels = (q.uv1 - q.uv0) * atlas;
     if (!whole(q.min.x) || !whole(q.min.y) || !whole(q.max.x) || !whole(q.max.y) || !whole(q.uv0.x * atlas) ||
@@ -340,9 +342,6 @@ const TextImage* Renderer::textImage(TextLayout& l, bool rings) {
       img.made = true;
       return nullptr;
     }
-  }
-  Vec2 lo(1e30f), hi(-1e30f);
-  for (const Font::Quad& q : quads) {
     lo = glm::min(lo, q.min);
     hi = glm::max(hi, q.max);
   }
