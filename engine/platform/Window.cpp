@@ -2,12 +2,37 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/platform/Sdl.h"
 
 namespace engine {
 
+namespace {
+
+// A software GL driver builds each frame's command bins in memory it frees again when the
+// frame is drawn. With glibc's default trim threshold (128 KiB) the freed top of the heap
+// goes back to the kernel after every frame and returns as page faults in the next one:
+// about a fifth of the main thread's time under Mesa's llvmpipe. Up to 32 MiB of free
+// heap stay with the process instead; its peak use does not change. A threshold the user
+// set in the environment is left as it is.
+void keepFreedHeap() {
+#if defined(__GLIBC__)
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  if (std::getenv("MALLOC_TRIM_THRESHOLD_") || (tunables && std::strstr(tunables, "trim_threshold"))) return;
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error) {
   if (!sdl::acquire(SDL_INIT_VIDEO, error)) return nullptr;
+  keepFreedHeap();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
