@@ -111,20 +111,19 @@ void BM_DrawScene(benchmark::State& state) {
     rt.loadSceneNow("Bench");
     // Adaptive runs first settle their scale (a dozen frames a step, as in a scene), so the
     // figures are of the frames a player sees after the first seconds.
-    const int warmUp = state.range(0) == 0 ? 120 : 3;
-    for (int i = 0; i < warmUp; ++i) {
+    auto frame = [&] {
       r.frameStarts();
       rt.frame(1.0 / 60.0);
-      r.frameFinished();
-    }
+      r.frameFinished();  // glFinish, and the frame's time steers the adaptive scale
+    };
+    const int warmUp = state.range(0) == 0 ? 120 : 3;
+    for (int i = 0; i < warmUp; ++i) frame();
     // TORVA_PASS_TIMES=1: the label tells where the frames went, pass by pass.
     r.setPassTiming(std::getenv("TORVA_PASS_TIMES") != nullptr);
     double cpuMs = 0.0;
     const long allocationsBefore = gAllocations.load();
     for (auto _ : state) {
-      r.frameStarts();
-      rt.frame(1.0 / 60.0);
-      r.frameFinished();  // glFinish, and the frame's time steers the adaptive scale
+      frame();
       cpuMs += r.stats().frameMs;
     }
     state.counters["scale"] = r.stats().scale;

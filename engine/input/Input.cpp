@@ -213,18 +213,20 @@ bool Input::button(std::string_view name) const { return button(bind(name, false
 bool Input::buttonDown(std::string_view name) const { return buttonDown(bind(name, false)); }
 bool Input::buttonUp(std::string_view name) const { return buttonUp(bind(name, false)); }
 
+const ControllerState* Input::buttonStateOf(const InputBinding& b) const { return b.name.isAxis() ? nullptr : stateOf(b); }
+
 bool Input::button(const InputBinding& b) const {
-  const ControllerState* s = b.name.isAxis() ? nullptr : stateOf(b);
+  const ControllerState* s = buttonStateOf(b);
   return s && buttonOf(*s, b.name.control);
 }
 
 bool Input::buttonDown(const InputBinding& b) const {
-  const ControllerState* s = b.name.isAxis() ? nullptr : stateOf(b);
+  const ControllerState* s = buttonStateOf(b);
   return s && buttonOf(*s, b.name.control) && !buttonOf(previousOf(b), b.name.control);
 }
 
 bool Input::buttonUp(const InputBinding& b) const {
-  const ControllerState* s = b.name.isAxis() ? nullptr : stateOf(b);
+  const ControllerState* s = buttonStateOf(b);
   return s && !buttonOf(*s, b.name.control) && buttonOf(previousOf(b), b.name.control);
 }
 

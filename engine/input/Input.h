@@ -166,6 +166,8 @@ class Input {
  private:
   /// The state a valid binding reads this frame; null for none (P9, or invalid).
   const ControllerState* stateOf(const InputBinding& b) const;
+  /// The same for a binding read as a button; null for an axis name too.
+  const ControllerState* buttonStateOf(const InputBinding& b) const;
   /// Last frame's state of the slot a binding with a state reads (device or command slot).
   const ControllerState& previousOf(const InputBinding& b) const;
   std::unique_ptr<InputBackend> backend_;
