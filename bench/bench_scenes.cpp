@@ -5,6 +5,8 @@
 // followed by glFinish, so that offscreen contexts (whose swap returns at once) count the
 // driver's work too. Per scene: p50, p99 and max frame time (ms) and the ratios of p50 and
 // p99 to the floor's p50 measured in the same run. Goal: p99 ≤ 16.7 ms and ≤ 3× the floor.
+// `cpu_ms` is the process's CPU time per frame, all threads: the work done, which varies
+// far less from run to run than the frame times on two shared cores.
 // Each scene runs twice: with the adaptive resolution scale as the game runs (/0, its last
 // scale in the `scale` counter) and pinned at full resolution (/100).
 //
@@ -21,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,20 +111,37 @@ struct Run {
   /// One timed frame: the frame, the swap and the driver's remaining work, reported to
   /// the renderer as shown (it steers the adaptive resolution scale by it).
   double frame() {
-    const double t0 = wallMs();
+    const double t0 = wallMs(), c0 = cpuMs();
     render->frameStarts();
     rt->frame(kStep);
     window()->swap();
     glFinish();
     render->frameShown(false);
+    cpuMsTotal += cpuMs() - c0;
+    ++cpuFrames;
     return wallMs() - t0;
   }
+  /// Before the timed frames: their pass laps and CPU time only.
+  void startTiming() {
+    render->setPassTiming(std::getenv("TORVA_PASS_TIMES") != nullptr);
+    cpuMsTotal = 0.0;
+    cpuFrames = 0;
+  }
+  /// The process's CPU time (ms; the game's and the driver's threads), which the two cores'
+  /// scheduling moves far less than the wall time of a frame.
+  static double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+  }
+  double cpuMsTotal = 0.0;
+  int cpuFrames = 0;
 };
 
 /// Times `frames` frames of `run` (after `warmUp` untimed ones), one benchmark iteration each.
 std::vector<double> timeFrames(benchmark::State& state, Run& run, int warmUp) {
   for (int i = 0; i < warmUp; ++i) run.frame();
-  run.render->setPassTiming(std::getenv("TORVA_PASS_TIMES") != nullptr);  // laps of the timed frames only
+  run.startTiming();
   std::vector<double> ms;
   for (auto _ : state) {
     const double t = run.frame();
@@ -147,6 +167,7 @@ void report(benchmark::State& state, const std::vector<double>& ms, const Run& r
   state.counters["triangles"] = static_cast<double>(run.render->stats().triangles);
   state.counters["vertex_lit_draws"] = run.render->stats().vertexLitDraws;
   state.counters["scale"] = run.render->stats().scale;
+  state.counters["cpu_ms"] = run.cpuMsTotal / std::max(run.cpuFrames, 1);
 }
 
 /// Checks the run can draw and sets its resolution scale from the benchmark's argument:
@@ -217,7 +238,7 @@ void arena(benchmark::State& state, int k) {
   };
   // Two seconds of play first: an adaptive scale starts at full size and has settled by then.
   for (int i = 0; i < 120; ++i) play();
-  run.render->setPassTiming(std::getenv("TORVA_PASS_TIMES") != nullptr);  // laps of the timed frames only
+  run.startTiming();
   std::vector<double> ms;
   int notInPlay = 0;  // frames after the round ended: they time another scene
   for (auto _ : state) {

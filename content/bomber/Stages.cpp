@@ -187,7 +187,6 @@ StageLook garden(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
     m.add(Mesh::box({0.84f, 0.84f, 0.84f}), Vec3(0, 0.45f, 0), mat({0.72f, 0.5f, 0.28f, 1}, "Crate"));
     for (float y : {0.05f, 0.85f}) m.add(Mesh::box({0.9f, 0.12f, 0.9f}), Vec3(0, y, 0), frame);
     for (float x : {-0.4f, 0.4f}) m.add(Mesh::box({0.12f, 0.8f, 0.9f}), Vec3(x, 0.45f, 0), frame);
-    for (float yaw : {45.0f, -45.0f}) m.add(Mesh::box({1.1f, 0.05f, 0.12f}), at({0, 0.88f, 0}, yaw), frame);
     s.block = blockTemplate(itemBomb, itemFire, {finished(std::move(m))});
   }
   {
