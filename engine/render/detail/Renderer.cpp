@@ -88,13 +88,16 @@ bool Renderer::init(std::string& error) {
   static_assert(std::tuple_size_v<decltype(lit)> == kLitVariants);
   const std::string uiColour = std::string("#version 330 core\n#define COVERAGE 0\n") + uiFragment;
   const std::string uiGlyphs = std::string("#version 330 core\n#define COVERAGE 1\n") + uiFragment;
+  const std::string presentPlain = std::string("#version 330 core\n#define MASK 0\n") + presentFragment;
+  const std::string presentMask = std::string("#version 330 core\n#define MASK 1\n") + presentFragment;
   // The fullest lit variant is built now so that a driver that cannot take it fails here.
   if (!litProgram(kLitTextured | kLitShadow | kLitSun | kLitPointSpot)) {
     error = "lit shader does not build";
     return false;
   }
   if (!depth.build("depth", depthVertex, depthFragment, error) || !sky.build("sky", skyVertex, skyFragment, error) ||
-      !present.build("present", presentVertex, presentFragment, error) ||
+      !present.build("present", presentVertex, presentPlain.c_str(), error) ||
+      !presentMasked.build("present masked", presentVertex, presentMask.c_str(), error) ||
       !particle.build("particle", particleVertex, particleFragment, error) ||
       !ui.build("ui", uiVertex, uiColour.c_str(), error) || !uiPlain.build("ui plain", uiVertex, uiPlainFragment, error) ||
       !uiCoverage.build("ui", uiVertex, uiGlyphs.c_str(), error))

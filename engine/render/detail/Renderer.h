@@ -100,7 +100,7 @@ struct LitProgram {
 };
 
 struct Renderer {
-  Program depth, sky, present, particle, ui, uiPlain, uiCoverage;
+  Program depth, sky, present, presentMasked, particle, ui, uiPlain, uiCoverage;
   /// Lit shader variants by feature bits, compiled on first use.
   std::array<LitProgram, shaders::kLitVariants> lit;
   GLuint emptyVao = 0;

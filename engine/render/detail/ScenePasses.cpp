@@ -169,9 +169,10 @@ void presentPass(const Frame& f) {
   s.height = static_cast<int>(f.r.drawable.y);
   apply(s);
   Renderer& r = f.r;
-  r.present.use();
-  r.present.set("uScene", 0);
-  r.present.set("uMask", r.presentMask);
+  Program& p = r.presentMask.a > 0.0f ? r.presentMasked : r.present;
+  p.use();
+  p.set("uScene", 0);
+  if (&p == &r.presentMasked) p.set("uMask", r.presentMask);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, r.sceneColor);
   glBindVertexArray(r.emptyVao);

@@ -222,14 +222,22 @@ void main() {
 }
 )";
 
-inline const char* presentFragment = R"(#version 330 core
+// Compiled twice, with MASK 0 and 1 prepended: the blend of a full-window mask costs the
+// software driver a fifth of the stretch, so frames without one leave it out.
+inline const char* presentFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
-uniform vec4 uMask;  // a full-window mask blended over the scene (alpha 0: none)
+#if MASK
+uniform vec4 uMask;  // a full-window mask blended over the scene
+#endif
 void main() {
   vec4 s = texture(uScene, vUv);
+#if MASK
   fragColor = vec4(mix(s.rgb, uMask.rgb, uMask.a), uMask.a + s.a * (1.0 - uMask.a));
+#else
+  fragColor = s;
+#endif
 }
 )";
 
