@@ -212,9 +212,11 @@ void main() { fragColor = vec4(mix(uHorizon, uTop, clamp(vT, 0.0, 1.0)), 1.0); }
 
 // The scaled scene stretched over the window: one triangle covering the screen, sampling
 // the scene target with its linear filter. The software driver draws this as it draws any
-// textured triangle, several times faster than a filtered framebuffer blit.
+// textured triangle, several times faster than a filtered framebuffer blit. At w = 1 the
+// coordinates interpolate alike with or without perspective; without, the software driver
+// saves a division per pixel.
 inline const char* presentVertex = R"(#version 330 core
-out vec2 vUv;
+noperspective out vec2 vUv;
 void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
   vUv = p * 0.5 + 0.5;
@@ -225,7 +227,7 @@ void main() {
 // Compiled twice, with MASK 0 and 1 prepended: the blend of a full-window mask costs the
 // software driver a fifth of the stretch, so frames without one leave it out.
 inline const char* presentFragment = R"(
-in vec2 vUv;
+noperspective in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
 #if MASK
