@@ -81,15 +81,18 @@ bool buildLit(Program& p, int features, std::string& error) {
   const std::string vertex = common + shaders::litVertex, fragment = common + shaders::litFragment;
   return p.build("lit", vertex.c_str(), fragment.c_str(), error);
 }
+
+// `source` (without its version line) with one `#define`, e.g. "MASK 1".
+std::string withDefine(const char* define, const char* source) {
+  return std::string("#version 330 core\n#define ") + define + "\n" + source;
+}
 }  // namespace
 
 bool Renderer::init(std::string& error) {
   using namespace shaders;
   static_assert(std::tuple_size_v<decltype(lit)> == kLitVariants);
-  const std::string uiColour = std::string("#version 330 core\n#define COVERAGE 0\n") + uiFragment;
-  const std::string uiGlyphs = std::string("#version 330 core\n#define COVERAGE 1\n") + uiFragment;
-  const std::string presentPlain = std::string("#version 330 core\n#define MASK 0\n") + presentFragment;
-  const std::string presentMask = std::string("#version 330 core\n#define MASK 1\n") + presentFragment;
+  const std::string uiColour = withDefine("COVERAGE 0", uiFragment), uiGlyphs = withDefine("COVERAGE 1", uiFragment);
+  const std::string presentPlain = withDefine("MASK 0", presentFragment), presentMask = withDefine("MASK 1", presentFragment);
   // The fullest lit variant is built now so that a driver that cannot take it fails here.
   if (!litProgram(kLitTextured | kLitShadow | kLitSun | kLitPointSpot)) {
     error = "lit shader does not build";
