@@ -5,8 +5,8 @@
 // followed by glFinish, so that offscreen contexts (whose swap returns at once) count the
 // driver's work too. Per scene: p50, p99 and max frame time (ms) and the ratios of p50 and
 // p99 to the floor's p50 measured in the same run. Goal: p99 ≤ 16.7 ms and ≤ 3× the floor.
-// `cpu_ms` is the process's CPU time per frame, all threads: the work done, which varies
-// far less from run to run than the frame times on two shared cores.
+// `cpu_ms` is the process's CPU time per frame, all threads: the work done, which the
+// scheduling of the two shared cores moves less than the frame times.
 // Each scene runs twice: with the adaptive resolution scale as the game runs (/0, its last
 // scale in the `scale` counter) and pinned at full resolution (/100).
 //
@@ -55,6 +55,13 @@ constexpr int kWidth = 1280, kHeight = 720;
 double wallMs() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+/// The process's CPU time (ms): the game's threads and the driver's.
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 /// One window (and GL context) for the whole run: opening a context per benchmark would
@@ -118,24 +125,14 @@ struct Run {
     glFinish();
     render->frameShown(false);
     cpuMsTotal += cpuMs() - c0;
-    ++cpuFrames;
     return wallMs() - t0;
   }
   /// Before the timed frames: their pass laps and CPU time only.
   void startTiming() {
     render->setPassTiming(std::getenv("TORVA_PASS_TIMES") != nullptr);
     cpuMsTotal = 0.0;
-    cpuFrames = 0;
   }
-  /// The process's CPU time (ms; the game's and the driver's threads), which the two cores'
-  /// scheduling moves far less than the wall time of a frame.
-  static double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-  }
-  double cpuMsTotal = 0.0;
-  int cpuFrames = 0;
+  double cpuMsTotal = 0.0;  ///< over the frames since startTiming
 };
 
 /// Times `frames` frames of `run` (after `warmUp` untimed ones), one benchmark iteration each.
@@ -167,7 +164,7 @@ void report(benchmark::State& state, const std::vector<double>& ms, const Run& r
   state.counters["triangles"] = static_cast<double>(run.render->stats().triangles);
   state.counters["vertex_lit_draws"] = run.render->stats().vertexLitDraws;
   state.counters["scale"] = run.render->stats().scale;
-  state.counters["cpu_ms"] = run.cpuMsTotal / std::max(run.cpuFrames, 1);
+  state.counters["cpu_ms"] = run.cpuMsTotal / static_cast<double>(std::max<std::size_t>(ms.size(), 1));
 }
 
 /// Checks the run can draw and sets its resolution scale from the benchmark's argument:

@@ -169,10 +169,11 @@ void presentPass(const Frame& f) {
   s.height = static_cast<int>(f.r.drawable.y);
   apply(s);
   Renderer& r = f.r;
-  Program& p = r.presentMask.a > 0.0f ? r.presentMasked : r.present;
+  const bool masked = r.presentMask.a > 0.0f;
+  Program& p = masked ? r.presentMasked : r.present;
   p.use();
   p.set("uScene", 0);
-  if (&p == &r.presentMasked) p.set("uMask", r.presentMask);
+  if (masked) p.set("uMask", r.presentMask);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, r.sceneColor);
   glBindVertexArray(r.emptyVao);
