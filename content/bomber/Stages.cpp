@@ -37,9 +37,15 @@ Mat4 at(Vec3 p, float yaw = 0.0f, Vec3 scale = Vec3(1.0f)) {
 }
 
 MaterialPtr mat(Vec4 c, const std::string& name) { return Material::create(c, name); }
+
+/// Height of every stage's ground plane (lawn, sand, rock, snow field) under the floor.
+constexpr float kLawnLevel = -0.04f;
 MaterialPtr lit(Vec4 c, float glow, const std::string& name) { return glowing(c, glow, name); }
 
-/// A look made of placed meshes, drawn by one renderer: one sub-mesh per material.
+/// A look made of placed meshes, drawn by one renderer: one sub-mesh per material, in the
+/// order the materials were first added. The arena is seen from above, so the looks add the
+/// parts that cover others from above first (a hedge's top before the hedge): what they hide
+/// then fails the depth test before it is lit.
 class Model {
  public:
   Model& add(MeshPtr mesh, Mat4 placement, const MaterialPtr& m) {
@@ -150,9 +156,9 @@ std::vector<Vec2> oval(float rx, float rz, int n = 40) {
 
 void addTree(Model& m, Vec3 p, float size, const MaterialPtr& bark, const MaterialPtr& leaves) {
   const float trunk = 1.6f * size, crown = size;
-  m.add(Mesh::cylinder(0.12f * trunk, trunk, 8), p + Vec3(0, trunk * 0.5f, 0), bark);
   m.add(Mesh::sphere(crown, 12, 8), p + Vec3(0, trunk + crown * 0.6f, 0), leaves);
   m.add(Mesh::sphere(crown * 0.7f, 10, 8), p + Vec3(crown * 0.5f, trunk + crown * 0.2f, 0.2f), leaves);
+  m.add(Mesh::cylinder(0.12f * trunk, trunk, 8), p + Vec3(0, trunk * 0.5f, 0), bark);
 }
 
 void addPine(Model& m, Vec3 p, float height, const MaterialPtr& wood, const MaterialPtr& needles,
@@ -177,16 +183,16 @@ StageLook garden(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
   const float cx = static_cast<float>(W - 1) * 0.5f, cz = static_cast<float>(H - 1) * 0.5f;
   {
     Model m;
-    m.add(Mesh::roundedBox({1.0f, 1.0f, 1.0f}, 0.14f, 2), Vec3(0, 0.5f, 0), mat({0.16f, 0.42f, 0.16f, 1}, "Hedge"));
     m.add(Mesh::roundedBox({0.9f, 0.14f, 0.9f}, 0.06f, 1), Vec3(0, 1.0f, 0), mat({0.24f, 0.55f, 0.2f, 1}, "HedgeTop"));
+    m.add(Mesh::roundedBox({1.0f, 1.0f, 1.0f}, 0.14f, 2), Vec3(0, 0.5f, 0), mat({0.16f, 0.42f, 0.16f, 1}, "Hedge"));
     s.wall = solidTemplate("Wall", finished(std::move(m)));
   }
   {
     Model m;
     auto frame = mat({0.5f, 0.32f, 0.16f, 1}, "CrateFrame");
-    m.add(Mesh::box({0.84f, 0.84f, 0.84f}), Vec3(0, 0.45f, 0), mat({0.72f, 0.5f, 0.28f, 1}, "Crate"));
     for (float y : {0.05f, 0.85f}) m.add(Mesh::box({0.9f, 0.12f, 0.9f}), Vec3(0, y, 0), frame);
     for (float x : {-0.4f, 0.4f}) m.add(Mesh::box({0.12f, 0.8f, 0.9f}), Vec3(x, 0.45f, 0), frame);
+    m.add(Mesh::box({0.84f, 0.84f, 0.84f}), Vec3(0, 0.45f, 0), mat({0.72f, 0.5f, 0.28f, 1}, "Crate"));
     s.block = blockTemplate(itemBomb, itemFire, {finished(std::move(m))});
   }
   {
@@ -202,7 +208,7 @@ StageLook garden(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
   s.light = sunTemplate("GardenSun", {1.0f, 0.95f, 0.85f}, 1.0f, {0.55f, 0.7f, 1.0f}, 0.25f);
   {
     Model m;
-    m.add(Mesh::plane({90, 90}), Vec3(0, -0.04f, 0), mat({0.3f, 0.55f, 0.22f, 1}, "Lawn"));
+    m.add(Mesh::plane({90, 90}), Vec3(0, kLawnLevel, 0), mat({0.3f, 0.55f, 0.22f, 1}, "Lawn"));
     m.add(Mesh::polygon(oval(cx + 2.2f, cz + 2.2f)), Vec3(0, -0.03f, 0), mat({0.78f, 0.7f, 0.55f, 1}, "GravelPath"));
     s.ground = lookTemplate("GardenGround", finished(std::move(m)), false);
   }
@@ -213,9 +219,10 @@ StageLook garden(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
     auto bush = mat({0.35f, 0.6f, 0.25f, 1}, "Bush");
     int k = 0;
     for (Vec3 p : around(cx + 7.0f, cz + 7.0f, 18, 0.2f)) addTree(m, p, 0.8f + 0.5f * scatter(++k), bark, leaves);
+    // The bushes sit half in the lawn: their buried half is left out.
     for (Vec3 p : around(cx + 2.8f, cz + 2.8f, 22, 0.1f)) {
       ++k;
-      m.add(Mesh::sphere(0.5f + 0.3f * scatter(k), 10, 8), p, bush);
+      m.add(Mesh::above(Mesh::sphere(0.5f + 0.3f * scatter(k), 10, 8), kLawnLevel), p, bush);
     }
     s.background = lookTemplate("GardenBackground", finished(std::move(m)));
   }
@@ -233,9 +240,9 @@ StageLook desert(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
   auto band = mat({0.55f, 0.36f, 0.22f, 1}, "SandstoneBand");
   {
     Model m;
+    m.add(Mesh::box({0.8f, 0.08f, 0.8f}), Vec3(0, 1.04f, 0), stone);
     m.add(Mesh::roundedBox({1.0f, 1.0f, 1.0f}, 0.04f, 1), Vec3(0, 0.5f, 0), stone);
     m.add(Mesh::box({1.02f, 0.1f, 1.02f}), Vec3(0, 0.78f, 0), band);
-    m.add(Mesh::box({0.8f, 0.08f, 0.8f}), Vec3(0, 1.04f, 0), stone);
     s.wall = solidTemplate("Wall", finished(std::move(m)));
   }
   {
@@ -265,13 +272,16 @@ StageLook desert(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
   s.light = sunTemplate("DesertSun", {1.0f, 0.9f, 0.72f}, 0.9f, {0.6f, 0.55f, 0.85f}, 0.2f);
   {
     Model m;
-    m.add(Mesh::plane({90, 90}), Vec3(0, -0.04f, 0), mat({0.8f, 0.66f, 0.42f, 1}, "Sand"));
+    m.add(Mesh::plane({90, 90}), Vec3(0, kLawnLevel, 0), mat({0.8f, 0.66f, 0.42f, 1}, "Sand"));
     auto dune = mat({0.76f, 0.6f, 0.38f, 1}, "Dune");
     int k = 0;
+    // Dunes: flattened spheres mostly buried in the sand, without their buried part.
+    constexpr float kDuneDepth = -0.8f, kDuneHeight = 1.6f;
+    const MeshPtr duneShape = Mesh::above(Mesh::sphere(1.0f, 16, 8), (kLawnLevel - kDuneDepth) / kDuneHeight);
     for (Vec3 p : around(cx + 12.0f, cz + 11.0f, 9, 0.3f)) {
       ++k;
-      m.add(Mesh::sphere(1.0f, 16, 8),
-            at(p + Vec3(0, -0.8f, 0), 40.0f * static_cast<float>(k), {4.0f + 2.0f * scatter(k), 1.6f, 2.5f}), dune);
+      m.add(duneShape, at(p + Vec3(0, kDuneDepth, 0), 40.0f * static_cast<float>(k), {4.0f + 2.0f * scatter(k), kDuneHeight, 2.5f}),
+            dune);
     }
     s.ground = lookTemplate("DesertGround", finished(std::move(m)), false);
   }
@@ -344,7 +354,7 @@ StageLook lava(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
     // Seams between some cells of the floor, glowing through the stage in a fixed crack
     // pattern (the spawn point sits at the stage centre), and rivers of lava around it.
     Model m;
-    m.add(Mesh::plane({90, 90}), Vec3(0, -0.04f, 0), mat({0.12f, 0.11f, 0.13f, 1}, "NightRock"));
+    m.add(Mesh::plane({90, 90}), Vec3(0, kLawnLevel, 0), mat({0.12f, 0.11f, 0.13f, 1}, "NightRock"));
     int k = 0;
     for (int x = 0; x < W - 1; ++x)
       for (int z = 0; z < H - 1; ++z) {
@@ -369,10 +379,9 @@ StageLook lava(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
     }
     for (Vec3 p : around(cx + 3.0f, cz + 3.0f, 18, 0.15f)) {
       ++k;
-      m.add(Mesh::roundedBox({1, 1, 1}, 0.3f, 2),
-            at(p, 350.0f * scatter(k + 3),
-               {0.6f + 0.8f * scatter(k), 0.5f + 0.9f * scatter(k + 5), 0.7f + 0.6f * scatter(k + 9)}),
-            basalt);
+      // Boulders half in the rock, without their buried half.
+      const Vec3 size{0.6f + 0.8f * scatter(k), 0.5f + 0.9f * scatter(k + 5), 0.7f + 0.6f * scatter(k + 9)};
+      m.add(Mesh::above(Mesh::roundedBox({1, 1, 1}, 0.3f, 2), kLawnLevel / size.y), at(p, 350.0f * scatter(k + 3), size), basalt);
     }
     s.background = lookTemplate("LavaBackground", finished(std::move(m)));
   }
@@ -391,8 +400,8 @@ StageLook ice(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
   auto wood = mat({0.35f, 0.25f, 0.18f, 1}, "PineWood");
   {
     Model m;
-    m.add(Mesh::roundedBox({1.0f, 1.0f, 1.0f}, 0.1f, 2), Vec3(0, 0.5f, 0), lit({0.45f, 0.7f, 0.92f, 1}, 0.15f, "Ice"));
     m.add(Mesh::roundedBox({0.7f, 0.1f, 0.7f}, 0.05f, 1), Vec3(0, 1.02f, 0), snow);
+    m.add(Mesh::roundedBox({1.0f, 1.0f, 1.0f}, 0.1f, 2), Vec3(0, 0.5f, 0), lit({0.45f, 0.7f, 0.92f, 1}, 0.15f, "Ice"));
     s.wall = solidTemplate("Wall", finished(std::move(m)));
   }
   {
@@ -422,7 +431,7 @@ StageLook ice(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
   s.light = sunTemplate("WinterSun", {0.92f, 0.96f, 1.0f}, 0.9f, {0.7f, 0.8f, 1.0f}, 0.3f);
   {
     Model m;
-    m.add(Mesh::plane({90, 90}), Vec3(0, -0.04f, 0), mat({0.9f, 0.94f, 1.0f, 1}, "SnowField"));
+    m.add(Mesh::plane({90, 90}), Vec3(0, kLawnLevel, 0), mat({0.9f, 0.94f, 1.0f, 1}, "SnowField"));
     m.add(Mesh::polygon(oval(cx + 3.0f, cz + 3.0f)), Vec3(0, -0.03f, 0),
           lit({0.6f, 0.8f, 0.95f, 1}, 0.1f, "FrozenLake"));
     s.ground = lookTemplate("IceGround", finished(std::move(m)), false);

@@ -510,6 +510,44 @@ void Mesh::setLevels(std::vector<Level> levels) {
   levelsVersion_ = version_;
 }
 
+namespace {
+
+// `src` without the triangles whose corners all lie below y; only the vertices still used.
+MeshPtr cutBelow(const Mesh& src, float y) {
+  auto m = std::make_shared<Mesh>();
+  m->name = src.name;
+  std::vector<std::uint32_t> remap(src.vertices.size(), ~0u);
+  for (int s = 0; s < src.subMeshCount(); ++s) {
+    const Mesh::SubMesh sm = src.subMesh(s);
+    const auto first = static_cast<std::uint32_t>(m->indices.size());
+    for (std::uint32_t i = 0; i + 3 <= sm.indexCount; i += 3) {
+      const std::uint32_t* t = &src.indices[sm.firstIndex + i];
+      if (src.vertices[t[0]].position.y < y && src.vertices[t[1]].position.y < y && src.vertices[t[2]].position.y < y)
+        continue;
+      for (int c = 0; c < 3; ++c) {
+        if (remap[t[c]] == ~0u) {
+          remap[t[c]] = static_cast<std::uint32_t>(m->vertices.size());
+          m->vertices.push_back(src.vertices[t[c]]);
+        }
+        m->indices.push_back(remap[t[c]]);
+      }
+    }
+    if (!src.subMeshes.empty()) m->subMeshes.push_back({first, static_cast<std::uint32_t>(m->indices.size()) - first});
+  }
+  return m;
+}
+
+}  // namespace
+
+MeshPtr Mesh::above(const MeshPtr& mesh, float y) {
+  if (!mesh) return nullptr;
+  MeshPtr m = cutBelow(*mesh, y);
+  std::vector<Level> levels;
+  for (const Level& l : mesh->levels()) levels.push_back({cutBelow(*l.mesh, y), l.error});
+  m->setLevels(std::move(levels));
+  return m;
+}
+
 MeshPtr Mesh::merge(const std::vector<Part>& parts, bool keepSubMeshes) {
   MeshPtr m = mergeParts(parts, keepSubMeshes, 0);
   // Level k merges each part's level k (its coarsest if it has fewer, itself if none);

@@ -87,6 +87,11 @@ class Mesh {
   /// prism from y = 0 down to y = -thickness. Vertices 0 … n-1 are the outline, in order.
   static MeshPtr polygon(const std::vector<Vec2>& outline, float thickness = 0.0f);
 
+  /// The mesh without its triangles that lie wholly below height `y`, and so each of its
+  /// levels (with their errors): for a shape sunk into the ground, whose buried part is
+  /// never seen but would still be set up and depth-tested. Sub-meshes are kept.
+  static MeshPtr above(const MeshPtr& mesh, float y);
+
   struct Part {
     MeshPtr mesh;
     Mat4 placement{1.0f};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -205,6 +206,47 @@ TEST(Mesh, MergedLevelsTakeEachPartsLevelAndScaleItsError) {
   EXPECT_EQ(twice->levels().size(), levels.size());
   twice->markChanged();
   EXPECT_TRUE(twice->levels().empty());
+}
+
+TEST(Mesh, AboveDropsOnlyTrianglesWhollyBelowAndKeepsLevelsAndSubMeshes) {
+  // Triangles of `m` with a corner at or above y, as sets of corner positions.
+  const auto reaching = [](const Mesh& m, float y) {
+    std::vector<std::array<float, 9>> out;
+    for (std::size_t t = 0; t < m.indices.size(); t += 3) {
+      std::array<float, 9> tri{};
+      bool up = false;
+      for (int c = 0; c < 3; ++c) {
+        const Vec3 p = m.vertices[m.indices[t + static_cast<std::size_t>(c)]].position;
+        up = up || p.y >= y;
+        for (int k = 0; k < 3; ++k) tri[static_cast<std::size_t>(3 * c + k)] = p[k];
+      }
+      if (up) out.push_back(tri);
+    }
+    return out;
+  };
+  const float cut = -0.1f;
+  MeshPtr ball = Mesh::sphere(0.5f, 16, 8);
+  MeshPtr top = Mesh::above(ball, cut);
+  expectWellFormed(*top);
+  EXPECT_EQ(reaching(*top, cut), reaching(*ball, cut));  // the same triangles, in order
+  EXPECT_LT(top->indices.size(), ball->indices.size());
+  EXPECT_LT(top->vertices.size(), ball->vertices.size());  // unused corners go too
+  ASSERT_EQ(top->levels().size(), ball->levels().size());
+  for (std::size_t k = 0; k < top->levels().size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(reaching(*top->levels()[k].mesh, cut), reaching(*ball->levels()[k].mesh, cut));
+    EXPECT_FLOAT_EQ(top->levels()[k].error, ball->levels()[k].error);
+  }
+
+  // Each sub-mesh is cut on its own; one wholly below is left empty, not dropped.
+  MeshPtr sunk = Mesh::box(Vec3(1));
+  MeshPtr merged = Mesh::merge({{sunk, glm::translate(engine::Mat4(1.0f), Vec3(0, -5, 0))}, {ball, engine::Mat4(1.0f)}}, true);
+  MeshPtr cutMerged = Mesh::above(merged, cut);
+  ASSERT_EQ(cutMerged->subMeshCount(), 2);
+  EXPECT_EQ(cutMerged->subMesh(0).indexCount, 0u);
+  EXPECT_EQ(cutMerged->subMesh(1).indexCount, top->indices.size());
+  EXPECT_EQ(reaching(*Mesh::above(ball, -1.0f), -1.0f).size(), ball->indices.size() / 3);  // nothing below: all kept
+  EXPECT_EQ(Mesh::above(nullptr, 0.0f), nullptr);
 }
 
 TEST(Mesh, DrawnLevelIsTheCoarsestWhoseErrorStaysInTheLimit) {
