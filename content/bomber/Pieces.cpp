@@ -123,9 +123,10 @@ engine::TemplateRef bomberTemplate(int seat, engine::TemplateRef bomb) {
     const Vec4 colour = look::seatColour(seat);
     const std::string n = std::to_string(seat);
     auto suit = glowing(colour, 0.12f, "Suit" + n);
-    auto dark = plain({0.12f, 0.12f, 0.16f, 1}, "BomberDark");
-    auto skin = plain({0.98f, 0.84f, 0.7f, 1}, "BomberSkin");
-    auto white = plain({0.96f, 0.96f, 0.98f, 1}, "BomberWhite");
+    // Shared by every bomber, like the meshes: each kind of part of all eight is then drawn at once.
+    static const auto dark = plain({0.12f, 0.12f, 0.16f, 1}, "BomberDark");
+    static const auto skin = plain({0.98f, 0.84f, 0.7f, 1}, "BomberSkin");
+    static const auto white = plain({0.96f, 0.96f, 0.98f, 1}, "BomberWhite");
 
     // The figure faces +z; "Model" carries every part so that the clips move it as one.
     auto& model = part(root, "Model", {0, 0, 0}, nullptr, nullptr);

@@ -100,12 +100,13 @@ engine::TemplateRef paddleTemplate(int s) {
 /// three white lamps: the strikes the wall can still take (StrikeLights). The cap also
 /// hides the damage display's first 2.75 units, so an unhit wall shows no damage.
 engine::TemplateRef wallTemplate(int s) {
-  // Built once and shared by every copy: a wall is spawned again for each round.
+  // Built once and shared by every copy: a wall is spawned again for each round. The
+  // meshes are shared by all eight walls too, so that their caps and lamps are drawn at once.
   const Vec4 c = look::seatColour(s);
-  const auto body = Mesh::roundedBox({10.0f, 1.2f, 1.0f}, 0.15f);
+  static const auto body = Mesh::roundedBox({10.0f, 1.2f, 1.0f}, 0.15f);
   const auto bodyMaterial = glowing(Vec4(Vec3(c) * 0.75f, 1.0f), 0.15f, "Wall" + std::to_string(s));
-  const auto capMesh = Mesh::roundedBox({3.0f, 0.1f, 0.9f}, 0.04f);
-  const auto lampMesh = Mesh::cylinder(0.3f, 0.06f, 20);
+  static const auto capMesh = Mesh::roundedBox({3.0f, 0.1f, 0.9f}, 0.04f);
+  static const auto lampMesh = Mesh::cylinder(0.3f, 0.06f, 20);
   return engine::makeTemplate("Wall" + std::to_string(s), [=](SceneObject& root) {
     root.add<engine::BoxCollider>(Vec3(10.0f, 1.2f, 1.0f)).setMaterial(bouncyMaterial(1.0f));
     root.add<MeshRenderer>(body, bodyMaterial);
@@ -140,7 +141,8 @@ engine::TemplateRef damageTemplate(int s) {
   return engine::makeTemplate("Health" + std::to_string(s), [](SceneObject& root) {
     root.transform().setLocalScale({2.75f, 0.1f, 1.0f});
     static const auto m = Material::create({0.07f, 0.06f, 0.06f, 1.0f}, "Damage");
-    root.add<MeshRenderer>(Mesh::box(Vec3(1.0f, 1.0f, 0.7f)), m).castShadows = false;
+    static const auto strip = Mesh::box(Vec3(1.0f, 1.0f, 0.7f));
+    root.add<MeshRenderer>(strip, m).castShadows = false;
   });
 }
 
@@ -260,14 +262,17 @@ void buildMinigame1(engine::Runtime& rt) {
     mark.transform().setLocalPosition({0, kFloorY + 0.01f, 0});
     mark.add<MeshRenderer>(Mesh::polygon(ring), glowing({0.2f, 0.3f, 0.45f, 1}, 0.3f, "CentreMark")).castShadows = false;
   }
-  // Posts at the eight corners, closing the gaps between neighbouring walls.
+  // Posts at the eight corners, closing the gaps between neighbouring walls: one mesh and
+  // one material for all, drawn at once.
+  const auto postMesh = Mesh::cylinder(0.75f, 1.5f, 24);
+  const auto postMaterial = Material::create({0.55f, 0.57f, 0.65f, 1}, "Post");
   for (int k = 0; k < 8; ++k) {
     const float a = glm::radians(22.5f + 45.0f * static_cast<float>(k));
     const float r = kWallCentre / std::cos(glm::radians(22.5f));
     auto& post = rt.createObject("Post" + std::to_string(k));
     post.transform().setPosition({std::sin(a) * r, 0.1f, std::cos(a) * r});
     post.add<engine::CapsuleCollider>(0.75f, 3.0f).setMaterial(bouncyMaterial(1.0f));
-    post.add<MeshRenderer>(Mesh::cylinder(0.75f, 1.5f, 24), Material::create({0.55f, 0.57f, 0.65f, 1}, "Post"));
+    post.add<MeshRenderer>(postMesh, postMaterial);
   }
 
   // Seats: movement areas, placements and colour samples, and the player manager.

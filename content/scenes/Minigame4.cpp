@@ -175,12 +175,17 @@ SceneObject& eye(SceneObject& root, const std::string& name, float side) {
   static const MaterialPtr white = lit({0.97f, 0.97f, 0.97f, 1}, "EyeWhite", 0.15f);
   static const MaterialPtr black = lit({0.04f, 0.04f, 0.06f, 1}, "Pupil");
   static const auto bar = Mesh::box({0.03f, 0.2f, 0.045f});
-  const auto mesh = Mesh::merge({{Mesh::sphere(0.13f, 16, 10), Mat4(1.0f)},
-                                 {Mesh::sphere(0.07f, 12, 8), at({0.075f * side, 0.01f, -0.07f})},
-                                 {Mesh::merge({{bar, at({-0.1f * side, 0, 0.07f}, Vec3(1.0f), {45, 0, 0})},
-                                               {bar, at({-0.1f * side, 0, 0.07f}, Vec3(1.0f), {-45, 0, 0})}}),
-                                  Mat4(1.0f)}},
-                                true);
+  // One mesh per side for every flyer: all the eyes on a side are drawn at once.
+  const auto make = [](float side) {
+    return Mesh::merge({{Mesh::sphere(0.13f, 16, 10), Mat4(1.0f)},
+                        {Mesh::sphere(0.07f, 12, 8), at({0.075f * side, 0.01f, -0.07f})},
+                        {Mesh::merge({{bar, at({-0.1f * side, 0, 0.07f}, Vec3(1.0f), {45, 0, 0})},
+                                      {bar, at({-0.1f * side, 0, 0.07f}, Vec3(1.0f), {-45, 0, 0})}}),
+                         Mat4(1.0f)}},
+                       true);
+  };
+  static const engine::MeshPtr sides[2] = {make(-1.0f), make(1.0f)};
+  const engine::MeshPtr& mesh = sides[side < 0.0f ? 0 : 1];
   auto& e = part(root, name, {0.21f * side, 0.17f, -0.25f}, mesh, white);
   e.get<MeshRenderer>()->setSharedMaterials({white, black, black});
   return e;
@@ -210,8 +215,8 @@ engine::TemplateRef flyerTemplate(int seat) {
         .get<MeshRenderer>()
         ->setSharedMaterials({lit(colour, "Bird" + std::to_string(seat), 0.12f), lit({0.98f, 0.92f, 0.78f, 1}, "Belly"),
                               lit({1.0f, 0.62f, 0.12f, 1}, "Beak", 0.1f), lit(Vec4(Vec3(colour) * 0.7f, 1), "Tail")});
-    const auto wingMesh = Mesh::merge({{Mesh::sphere(0.5f, 16, 10), at({-0.2f, 0, 0.02f}, {0.42f, 0.1f, 0.5f})}});
-    const auto wingMeshR = Mesh::merge({{Mesh::sphere(0.5f, 16, 10), at({0.2f, 0, 0.02f}, {0.42f, 0.1f, 0.5f})}});
+    static const auto wingMesh = Mesh::merge({{Mesh::sphere(0.5f, 16, 10), at({-0.2f, 0, 0.02f}, {0.42f, 0.1f, 0.5f})}});
+    static const auto wingMeshR = Mesh::merge({{Mesh::sphere(0.5f, 16, 10), at({0.2f, 0, 0.02f}, {0.42f, 0.1f, 0.5f})}});
     const MaterialPtr wingMaterial = lit(Vec4(glm::mix(Vec3(colour), Vec3(1.0f), 0.25f), 1), "Wing", 0.1f);
     part(root, "WingLeft", {-0.38f, 0.05f, 0.05f}, wingMesh, wingMaterial);
     part(root, "WingRight", {0.38f, 0.05f, 0.05f}, wingMeshR, wingMaterial);
