@@ -37,10 +37,10 @@ Mat4 at(Vec3 p, float yaw = 0.0f, Vec3 scale = Vec3(1.0f)) {
 }
 
 MaterialPtr mat(Vec4 c, const std::string& name) { return Material::create(c, name); }
+MaterialPtr lit(Vec4 c, float glow, const std::string& name) { return glowing(c, glow, name); }
 
 /// Height of every stage's ground plane (lawn, sand, rock, snow field) under the floor.
-constexpr float kLawnLevel = -0.04f;
-MaterialPtr lit(Vec4 c, float glow, const std::string& name) { return glowing(c, glow, name); }
+constexpr float kGroundLevel = -0.04f;
 
 /// A look made of placed meshes, drawn by one renderer: one sub-mesh per material, in the
 /// order the materials were first added. The arena is seen from above, so the looks add the
@@ -208,7 +208,7 @@ StageLook garden(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
   s.light = sunTemplate("GardenSun", {1.0f, 0.95f, 0.85f}, 1.0f, {0.55f, 0.7f, 1.0f}, 0.25f);
   {
     Model m;
-    m.add(Mesh::plane({90, 90}), Vec3(0, kLawnLevel, 0), mat({0.3f, 0.55f, 0.22f, 1}, "Lawn"));
+    m.add(Mesh::plane({90, 90}), Vec3(0, kGroundLevel, 0), mat({0.3f, 0.55f, 0.22f, 1}, "Lawn"));
     m.add(Mesh::polygon(oval(cx + 2.2f, cz + 2.2f)), Vec3(0, -0.03f, 0), mat({0.78f, 0.7f, 0.55f, 1}, "GravelPath"));
     s.ground = lookTemplate("GardenGround", finished(std::move(m)), false);
   }
@@ -222,7 +222,7 @@ StageLook garden(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
     // The bushes sit half in the lawn: their buried half is left out.
     for (Vec3 p : around(cx + 2.8f, cz + 2.8f, 22, 0.1f)) {
       ++k;
-      m.add(Mesh::above(Mesh::sphere(0.5f + 0.3f * scatter(k), 10, 8), kLawnLevel), p, bush);
+      m.add(Mesh::above(Mesh::sphere(0.5f + 0.3f * scatter(k), 10, 8), kGroundLevel), p, bush);
     }
     s.background = lookTemplate("GardenBackground", finished(std::move(m)));
   }
@@ -272,16 +272,16 @@ StageLook desert(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
   s.light = sunTemplate("DesertSun", {1.0f, 0.9f, 0.72f}, 0.9f, {0.6f, 0.55f, 0.85f}, 0.2f);
   {
     Model m;
-    m.add(Mesh::plane({90, 90}), Vec3(0, kLawnLevel, 0), mat({0.8f, 0.66f, 0.42f, 1}, "Sand"));
+    m.add(Mesh::plane({90, 90}), Vec3(0, kGroundLevel, 0), mat({0.8f, 0.66f, 0.42f, 1}, "Sand"));
     auto dune = mat({0.76f, 0.6f, 0.38f, 1}, "Dune");
     int k = 0;
     // Dunes: flattened spheres mostly buried in the sand, without their buried part.
     constexpr float kDuneDepth = -0.8f, kDuneHeight = 1.6f;
-    const MeshPtr duneShape = Mesh::above(Mesh::sphere(1.0f, 16, 8), (kLawnLevel - kDuneDepth) / kDuneHeight);
+    const MeshPtr duneShape = Mesh::above(Mesh::sphere(1.0f, 16, 8), (kGroundLevel - kDuneDepth) / kDuneHeight);
     for (Vec3 p : around(cx + 12.0f, cz + 11.0f, 9, 0.3f)) {
       ++k;
-      m.add(duneShape, at(p + Vec3(0, kDuneDepth, 0), 40.0f * static_cast<float>(k), {4.0f + 2.0f * scatter(k), kDuneHeight, 2.5f}),
-            dune);
+      const Vec3 size{4.0f + 2.0f * scatter(k), kDuneHeight, 2.5f};
+      m.add(duneShape, at(p + Vec3(0, kDuneDepth, 0), 40.0f * static_cast<float>(k), size), dune);
     }
     s.ground = lookTemplate("DesertGround", finished(std::move(m)), false);
   }
@@ -354,7 +354,7 @@ StageLook lava(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
     // Seams between some cells of the floor, glowing through the stage in a fixed crack
     // pattern (the spawn point sits at the stage centre), and rivers of lava around it.
     Model m;
-    m.add(Mesh::plane({90, 90}), Vec3(0, kLawnLevel, 0), mat({0.12f, 0.11f, 0.13f, 1}, "NightRock"));
+    m.add(Mesh::plane({90, 90}), Vec3(0, kGroundLevel, 0), mat({0.12f, 0.11f, 0.13f, 1}, "NightRock"));
     int k = 0;
     for (int x = 0; x < W - 1; ++x)
       for (int z = 0; z < H - 1; ++z) {
@@ -381,7 +381,8 @@ StageLook lava(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
       ++k;
       // Boulders half in the rock, without their buried half.
       const Vec3 size{0.6f + 0.8f * scatter(k), 0.5f + 0.9f * scatter(k + 5), 0.7f + 0.6f * scatter(k + 9)};
-      m.add(Mesh::above(Mesh::roundedBox({1, 1, 1}, 0.3f, 2), kLawnLevel / size.y), at(p, 350.0f * scatter(k + 3), size), basalt);
+      m.add(Mesh::above(Mesh::roundedBox({1, 1, 1}, 0.3f, 2), kGroundLevel / size.y), at(p, 350.0f * scatter(k + 3), size),
+            basalt);
     }
     s.background = lookTemplate("LavaBackground", finished(std::move(m)));
   }
@@ -431,7 +432,7 @@ StageLook ice(int W, int H, TemplateRef itemBomb, TemplateRef itemFire) {
   s.light = sunTemplate("WinterSun", {0.92f, 0.96f, 1.0f}, 0.9f, {0.7f, 0.8f, 1.0f}, 0.3f);
   {
     Model m;
-    m.add(Mesh::plane({90, 90}), Vec3(0, kLawnLevel, 0), mat({0.9f, 0.94f, 1.0f, 1}, "SnowField"));
+    m.add(Mesh::plane({90, 90}), Vec3(0, kGroundLevel, 0), mat({0.9f, 0.94f, 1.0f, 1}, "SnowField"));
     m.add(Mesh::polygon(oval(cx + 3.0f, cz + 3.0f)), Vec3(0, -0.03f, 0),
           lit({0.6f, 0.8f, 0.95f, 1}, 0.1f, "FrozenLake"));
     s.ground = lookTemplate("IceGround", finished(std::move(m)), false);

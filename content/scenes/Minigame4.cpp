@@ -176,11 +176,11 @@ SceneObject& eye(SceneObject& root, const std::string& name, float side) {
   static const MaterialPtr black = lit({0.04f, 0.04f, 0.06f, 1}, "Pupil");
   static const auto bar = Mesh::box({0.03f, 0.2f, 0.045f});
   // One mesh per side for every flyer: all the eyes on a side are drawn at once.
-  const auto make = [](float side) {
+  const auto make = [](float s) {
     return Mesh::merge({{Mesh::sphere(0.13f, 16, 10), Mat4(1.0f)},
-                        {Mesh::sphere(0.07f, 12, 8), at({0.075f * side, 0.01f, -0.07f})},
-                        {Mesh::merge({{bar, at({-0.1f * side, 0, 0.07f}, Vec3(1.0f), {45, 0, 0})},
-                                      {bar, at({-0.1f * side, 0, 0.07f}, Vec3(1.0f), {-45, 0, 0})}}),
+                        {Mesh::sphere(0.07f, 12, 8), at({0.075f * s, 0.01f, -0.07f})},
+                        {Mesh::merge({{bar, at({-0.1f * s, 0, 0.07f}, Vec3(1.0f), {45, 0, 0})},
+                                      {bar, at({-0.1f * s, 0, 0.07f}, Vec3(1.0f), {-45, 0, 0})}}),
                          Mat4(1.0f)}},
                        true);
   };
