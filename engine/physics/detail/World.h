@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/detail/Solver.h"
 #include "engine/physics/detail/SphereBox.h"
 
 namespace engine {
@@ -137,7 +138,7 @@ class WorldImpl {
   SphereBoxCreateFunc sphereBox, boxSphere;  // the dispatcher's sphere–box pairs, both orders
   std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<btDbvtBroadphase> broadphase;
-  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<Solver> solver;
   std::unique_ptr<btOverlapFilterCallback> filter;
   std::unique_ptr<DynamicsWorld> world;
 
