@@ -259,6 +259,12 @@ void Runtime::setComponentActive(Component& c, bool active) {
   }
 }
 
+void Runtime::takeMovedWatched(std::vector<Transform*>& out) {
+  out.clear();
+  out.swap(movedWatched_);
+  for (Transform* t : out) t->queued_ = false;
+}
+
 // --- the frame ---
 
 void Runtime::frame(double dt) {

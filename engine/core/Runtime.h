@@ -148,6 +148,9 @@ class Runtime {
   /// or kept across loads: a list built from the hierarchy holds while this is unchanged.
   /// (Activation and pending removals are not counted: filter on them when reading.)
   std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  /// The watched transforms (Transform::watch) moved since the last take, each once, into
+  /// `out` (its old contents swapped out; the list starts afresh).
+  void takeMovedWatched(std::vector<Transform*>& out);
 
   // Scenes.
   /// Requests a load at the end of this frame; an unknown name is logged and ignored.
@@ -181,6 +184,7 @@ class Runtime {
  private:
   friend class SceneObject;
   friend class Component;
+  friend class Transform;
   struct RoutineSlot {
     RoutineId id;
     Routine::Handle handle;
@@ -256,6 +260,7 @@ class Runtime {
   };
   mutable std::vector<ServiceHit> serviceHits_;
 
+  std::vector<Transform*> movedWatched_;  // declared before owned_: outlives the transforms
   std::vector<std::unique_ptr<SceneObject>> owned_;   // every object, any order
   std::vector<SceneObject*> sceneRoots_;              // current scene's roots, in order
   std::vector<SceneObject*> keptRoots_;               // roots kept across loads

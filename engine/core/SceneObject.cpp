@@ -15,7 +15,9 @@ void SceneObject::setLayer(int layer) {
     log::warnOnce("layer:" + name_, "object \"" + name_ + "\": layer " + std::to_string(layer) + " is outside 0 … 31");
     return;
   }
+  if (layer_ == layer) return;
   layer_ = layer;
+  transform_.noteMoved();  // a watcher may sort by layer
 }
 
 bool SceneObject::activeInHierarchy() const {

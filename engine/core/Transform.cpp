@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -11,16 +12,33 @@ void Transform::setLocalPosition(Vec3 p) {
   localPosition_ = p;
   ++version_;
   invalidateWorld();
+  noteMoved();
 }
 void Transform::setLocalRotation(Quat q) {
   localRotation_ = glm::normalize(q);
   ++version_;
   invalidateWorld();
+  noteMoved();
 }
 void Transform::setLocalScale(Vec3 s) {
   localScale_ = s;
   ++version_;
   invalidateWorld();
+  noteMoved();
+}
+
+Transform::~Transform() {
+  if (queued_) std::erase(owner_->runtime().movedWatched_, this);
+}
+
+void Transform::watch(int delta) {
+  watched_ += static_cast<std::uint32_t>(delta);
+  for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += static_cast<std::uint32_t>(delta);
+}
+
+void Transform::queueMoved() {
+  queued_ = true;
+  owner_->runtime().movedWatched_.push_back(this);
 }
 
 void Transform::invalidateWorld() {
@@ -120,8 +138,10 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
+  for (Transform* t = parent_; t; t = t->parent_) t->watchedBelow_ -= watchedBelow_;  // the watch moves along
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  for (Transform* t = parent_; t; t = t->parent_) t->watchedBelow_ += watchedBelow_;
   invalidateWorld();
   if (keepWorld) {
     setPosition(worldPos);
@@ -131,6 +151,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
                        ps.z != 0 ? worldScale.z / ps.z : 0));
   }
   ++version_;
+  noteMoved();
   owner_->hierarchyChanged(formerRoot);
 }
 

@@ -78,8 +78,22 @@ class Transform {
   /// Grows on every change of this transform's own values (physics uses it to spot teleports).
   std::uint64_t version() const { return version_; }
 
+  /// Counts this transform as watched (`delta` +1 or −1). A change of a watched world
+  /// placement (its own values, an ancestor's, a new parent) or of its object's layer puts
+  /// the changed transform into the runtime's list of moved watched transforms, once until
+  /// the list is taken (Runtime::takeMovedWatched); so a watcher reads what changed
+  /// without visiting everything it watches.
+  void watch(int delta);
+  /// Watched transforms at or below this one.
+  std::uint32_t watchedBelow() const { return watchedBelow_; }
+  /// Whether this transform itself is watched.
+  bool watched() const { return watched_ != 0; }
+
+  ~Transform();
+
  private:
   friend class Runtime;
+  friend class SceneObject;  // a new layer counts as a change for watchers
   // Cached world values, each computed exactly as the uncached chain would (the parent's
   // cached value combined with this transform's local values), so results are bit-identical.
   // A bit set here is set on the parent too; so a cleared transform has cleared descendants,
@@ -87,6 +101,11 @@ class Transform {
   enum CacheBit : std::uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldRotation = 4 };
   /// Drops the cached world values of this transform and of everything below it.
   void invalidateWorld();
+  /// Queues this transform as moved when something at or below it is watched.
+  void noteMoved() {
+    if (watchedBelow_ != 0 && !queued_) queueMoved();
+  }
+  void queueMoved();
   const Mat4& worldMatrix() const;
   const Mat4& worldInverse() const;
 
@@ -97,6 +116,9 @@ class Transform {
   Quat localRotation_ = identityRotation();
   Vec3 localScale_{1.0f};
   std::uint64_t version_ = 0;
+  std::uint32_t watched_ = 0;       // watch() count of this transform itself
+  std::uint32_t watchedBelow_ = 0;  // the same summed over this transform and everything below
+  bool queued_ = false;             // in the runtime's moved list
   mutable Mat4 world_{1.0f};
   mutable Mat4 worldInverse_{1.0f};
   mutable Quat worldRotation_ = identityRotation();

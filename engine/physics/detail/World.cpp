@@ -390,6 +390,7 @@ void WorldImpl::dropScene() {
     else b->registered_ = false;
   }
   for (Collider* c : colliders) {
+    if (c->static_) watchStatic(*c, false);
     c->attached_ = nullptr;
     c->static_ = nullptr;
     c->syncedVersion_ = ~0ull;
@@ -520,6 +521,7 @@ void WorldImpl::createStatic(Collider& c) {
   c.syncedScale_ = c.worldScale();
   c.syncedVersion_ = chainVersion(c.transform());
   c.static_ = rec.get();
+  watchStatic(c, true);
   if (rec->shape && rec->shape->shape) {
     rec->obj = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *rec->obj;
@@ -546,6 +548,7 @@ void WorldImpl::destroyStatic(Collider& c) {
   StaticRec* rec = c.static_;
   if (!rec) return;
   if (rec->obj) world->removeCollisionObject(rec->obj.get());
+  watchStatic(c, false);
   c.static_ = nullptr;
   staticRecs[rec->slot].reset();  // O(1): the slot is dropped by the next compactStatics()
   ++deadStatics;
@@ -806,25 +809,48 @@ void WorldImpl::syncBeforeStep(bool applyMoves) {
   syncStatics();
 }
 
+void WorldImpl::watchStatic(Collider& c, bool on) {
+  Transform& t = c.transform();
+  if (on) {
+    staticsAt.emplace(&t, &c);
+    t.watch(+1);
+    return;
+  }
+  for (auto [it, end] = staticsAt.equal_range(&t); it != end; ++it)
+    if (it->second == &c) {
+      staticsAt.erase(it);
+      t.watch(-1);
+      return;
+    }
+}
+
+void WorldImpl::staticsBelow(const Transform& t, std::vector<Collider*>& out) const {
+  if (t.watched())
+    for (auto [it, end] = staticsAt.equal_range(&t); it != end; ++it) out.push_back(it->second);
+  for (const Transform* child : t.children())
+    if (child->watchedBelow() != 0) staticsBelow(*child, out);
+}
+
 void WorldImpl::syncStatics() {
-  // One pass in record order, linear in the records plus the changes: a rebuilt record
-  // leaves a null slot behind and its replacement is appended already in sync, so no
-  // record is visited twice and nothing restarts.
-  compactStatics();
-  const std::size_t n = staticRecs.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    StaticRec* s = staticRecs[i].get();
+  // Only the statics below a transform that moved or changed its layer since the last
+  // sync: the runtime lists those transforms, so a stage that stands still costs nothing.
+  rt.takeMovedWatched(movedScratch);
+  if (movedScratch.empty()) return;
+  std::vector<Collider*>& check = checkScratch;
+  check.clear();
+  for (const Transform* t : movedScratch) staticsBelow(*t, check);
+  for (Collider* c : check) {  // one may come twice (a parent and its child moved): then it is in sync
+    StaticRec* s = c->static_;
     if (!s) continue;
-    Collider& c = *s->collider;
-    const std::uint64_t v = chainVersion(c.transform());
-    const bool layerChanged = s->obj && c.object().layer() != s->layer;
-    if (v == c.syncedVersion_ && !layerChanged) continue;
-    if (layerChanged || c.worldScale() != c.syncedScale_) {
-      colliderChanged(c);  // frees `s`; its new record is at the end, past `n`
+    const std::uint64_t v = chainVersion(c->transform());
+    const bool layerChanged = s->obj && c->object().layer() != s->layer;
+    if (v == c->syncedVersion_ && !layerChanged) continue;
+    if (layerChanged || c->worldScale() != c->syncedScale_) {
+      colliderChanged(*c);  // a new record, already in sync
       continue;
     }
     placeStatic(*s);
-    c.syncedVersion_ = v;
+    c->syncedVersion_ = v;
   }
   compactStatics();
 }

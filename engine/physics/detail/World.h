@@ -148,6 +148,10 @@ class WorldImpl {
   /// In creation order; a destroyed record leaves a null slot until compactStatics().
   std::vector<std::unique_ptr<StaticRec>> staticRecs;
   std::size_t deadStatics = 0;  // null slots in staticRecs
+  /// Each static collider by the transform it sits on, which is watched while it has one.
+  std::unordered_multimap<const Transform*, Collider*> staticsAt;
+  std::vector<Transform*> movedScratch;  // syncStatics' buffers, kept for their capacity
+  std::vector<Collider*> checkScratch;
   std::vector<TouchPair> touching;   // sorted by (ka, kb)
   TriggerAlgorithm* triggerPairs = nullptr;  // every live trigger pair algorithm (a list)
   // Scratch of step(), kept to spare allocations.
@@ -194,6 +198,10 @@ class WorldImpl {
   void syncBeforeStep(bool applyMoves);
   void syncStatics();
   void compactStatics();
+  /// Starts or ends the watch on a static collider's transform.
+  void watchStatic(Collider& c, bool on);
+  /// The static colliders at or below `t`, into `out`.
+  void staticsBelow(const Transform& t, std::vector<Collider*>& out) const;
   void syncAfterStep();
   void erasePairsOf(const Collider* c);
   /// The first registered body among the components of `o`, or null.

@@ -560,4 +560,51 @@ TEST_F(PhysicsTest, StaticCollidersChangingTogetherAreAllSyncedInOneStep) {
   EXPECT_EQ(at({21 + 1.3f, 0, -10}), Names{"S7"});
 }
 
+// Statics placed through their parents: a move anywhere up the chain, a new parent and a
+// removal in the same frame as a move are all taken up.
+TEST_F(PhysicsTest, StaticCollidersFollowTheirParentsMovesAndNewParents) {
+  loadScene("nested", [&](Runtime& r) {
+    SceneObject& stage = r.createObject("Stage");
+    SceneObject& wing = r.createObject("Wing");
+    wing.transform().setParent(&stage.transform());
+    staticBox(r, "Near", {0, 0, 0}, {1, 1, 1}).transform().setParent(&wing.transform());
+    staticBox(r, "Far", {10, 0, 0}, {1, 1, 1}).transform().setParent(&wing.transform());
+    staticBox(r, "Loose", {0, 0, 20}, {1, 1, 1});
+    r.createObject("Carrier");  // nothing below it yet
+    staticBox(r, "Doomed", {0, 0, 30}, {1, 1, 1}).transform().setParent(&stage.transform());
+  });
+  auto at = [&](Vec3 p) {
+    std::vector<std::string> n;
+    for (Collider* col : world().overlapSphere(p, 0.1f)) n.push_back(col->object().name());
+    return n;
+  };
+  using Names = std::vector<std::string>;
+  frames(2);
+  obj("Stage").transform().setPosition({0, 5, 0});  // the grandparent: both boxes of the wing go up
+  rt().remove(obj("Doomed"));                       // moved with the stage, and gone in the same frame
+  frames(2);
+  EXPECT_EQ(at({0, 5, 0}), Names{"Near"});
+  EXPECT_EQ(at({10, 5, 0}), Names{"Far"});
+  EXPECT_EQ(at({0, 0, 0}), Names{});
+  EXPECT_EQ(at({0, 5, 30}), Names{});
+
+  obj("Carrier").transform().setPosition({0, 5, 0});
+  obj("Loose").transform().setParent(&obj("Carrier").transform(), false);  // now placed by the carrier
+  obj("Far").transform().setParent(nullptr);                               // keeps its place, left behind
+  frames(2);
+  EXPECT_EQ(at({0, 5, 20}), Names{"Loose"});
+  obj("Carrier").transform().setLocalPosition({0, 5, -3});
+  obj("Wing").transform().setLocalPosition({0, 0, -3});
+  frames(2);
+  EXPECT_EQ(at({0, 5, 17}), Names{"Loose"});
+  EXPECT_EQ(at({0, 5, -3}), Names{"Near"});
+  EXPECT_EQ(at({10, 5, 0}), Names{"Far"});
+  obj("Stage").setLayer(3);  // the stage's own layer: none of its colliders sits on it
+  obj("Near").setLayer(3);
+  frames(2);
+  std::vector<std::string> onThree;
+  for (Collider* col : world().overlapSphere({0, 5, -3}, 0.1f, layerBit(3))) onThree.push_back(col->object().name());
+  EXPECT_EQ(onThree, Names{"Near"});
+}
+
 }  // namespace
