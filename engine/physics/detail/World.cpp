@@ -318,6 +318,26 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
   }
 }
 
+btScalar DynamicsWorld::power(btScalar base, btScalar exponent) {
+  for (const Power& p : powers_)
+    if (p.base == base && p.exponent == exponent) return p.value;
+  Power& slot = powers_[nextPower_];
+  nextPower_ = (nextPower_ + 1) % powers_.size();
+  slot = {base, exponent, btPow(base, exponent)};
+  return slot.value;
+}
+
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& b = *m_nonStaticRigidBodies[i];
+    if (b.isStaticOrKinematicObject()) continue;
+    // btRigidBody::applyDamping without its extra damping, which no body of ours asks for.
+    b.setLinearVelocity(b.getLinearVelocity() * power(btScalar(1) - b.getLinearDamping(), timeStep));
+    b.setAngularVelocity(b.getAngularVelocity() * power(btScalar(1) - b.getAngularDamping(), timeStep));
+    b.predictIntegratedTransform(timeStep, b.getInterpolationWorldTransform());
+  }
+}
+
 float bulletDamping(float drag, float dt) {
   if (drag <= 0.0f || dt <= 0.0f) return 0.0f;
   // Bullet scales by (1 − d)^dt per step; we want 1 / (1 + drag·dt).

@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -122,6 +123,22 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   /// whose rotation stayed the same (a sliding paddle) spares the rotation arithmetic, its
   /// spin is nought.
   void saveKinematicState(btScalar timeStep) override;
+  /// As Bullet's own: each dynamic body damped, then its motion predicted. The damping's
+  /// powers are kept, as the same few drags and the one step come back every step.
+  void predictUnconstraintMotion(btScalar timeStep) override;
+
+ private:
+  /// btPow(base, exponent), remembered for the last few arguments.
+  btScalar power(btScalar base, btScalar exponent);
+  struct Power {
+    btScalar base, exponent, value;
+  };
+  std::array<Power, 4> powers_ = [] {
+    std::array<Power, 4> none;
+    none.fill({std::nanf(""), 0, 0});  // matches no argument
+    return none;
+  }();
+  std::size_t nextPower_ = 0;
 };
 
 class WorldImpl {
