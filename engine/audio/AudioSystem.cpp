@@ -67,6 +67,7 @@ void AudioSystem::playOneShot(ClipRef clip, Vec3 position, float volume) {
 void AudioSystem::stopOneShots() { oneShots_.clear(); }
 
 void AudioSystem::track(SoundSource& source) {
+  std::erase_if(sources_, [](const Ref<SoundSource>& r) { return !r; });
   for (const auto& r : sources_)
     if (r.get() == &source) return;
   sources_.emplace_back(source);
@@ -96,12 +97,28 @@ bool AudioSystem::isClipPlaying(const std::string& clipName) const {
   return false;
 }
 
+void AudioSystem::started(SoundSource& source) {
+  track(source);
+  if (source.sounding_) return;
+  source.sounding_ = true;
+  sounding_.emplace_back(source);
+}
+
 void AudioSystem::animate(Runtime& rt, double dt) {
-  std::erase_if(sources_, [](const Ref<SoundSource>& r) { return !r; });
-  for (const auto& r : sources_) r->advance(dt);
+  // Only playing sources move on (advance() leaves any other as it is).
+  std::erase_if(sounding_, [](const Ref<SoundSource>& r) {
+    SoundSource* s = r.get();
+    if (s && s->playing_) return false;
+    if (s) s->sounding_ = false;
+    return true;
+  });
+  for (const auto& r : sounding_) r->advance(dt);
   for (auto& o : oneShots_) o.time += dt;
   std::erase_if(oneShots_, [](const OneShot& o) { return o.time + 0.5 / o.clip->sampleRate >= o.clip->lengthSeconds(); });
-  if (device_) syncDevice(rt);
+  if (device_) {
+    std::erase_if(sources_, [](const Ref<SoundSource>& r) { return !r; });
+    syncDevice(rt);
+  }
 }
 
 void AudioSystem::syncDevice(Runtime& rt) {

@@ -77,6 +77,8 @@ class AudioSystem : public Service {
 
   /// Called by SoundSource: the service tracks it from now on (idempotent).
   void track(SoundSource& source);
+  /// Called by SoundSource::play(): tracked, and advanced each frame while it plays.
+  void started(SoundSource& source);
 
   // Service hooks.
   void animate(Runtime& rt, double dt) override;
@@ -92,6 +94,9 @@ class AudioSystem : public Service {
   void syncDevice(Runtime& rt);
 
   std::vector<Ref<SoundSource>> sources_;
+  /// The tracked sources that were playing at the last frame or started since: only
+  /// these are advanced, as most sources of a scene wait silent for their cue.
+  std::vector<Ref<SoundSource>> sounding_;
   std::vector<OneShot> oneShots_;
   std::vector<SoundOutput::Voice> voices_;  // handed to the device each frame; kept for its capacity
   unsigned nextOneShotId_ = 1;

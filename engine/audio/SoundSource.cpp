@@ -44,7 +44,7 @@ void SoundSource::play() {
   position_ = 0.0;
   ++playCount_;
   ++generation_;
-  audio(runtime()).track(*this);
+  audio(runtime()).started(*this);
 }
 
 void SoundSource::stop() {

@@ -78,6 +78,7 @@ class SoundSource : public Component {
   bool playing_ = false;
   bool paused_ = false;
   bool pendingPlay_ = false;  // play() before the source was created: plays on activation
+  bool sounding_ = false;     // in the sound service's list of sources to advance
   double position_ = 0.0;
   int playCount_ = 0;
   /// Bumped on every play()/stop()/setTime()/clip change so the device knows to restart.
