@@ -69,11 +69,11 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
     m[static_cast<std::size_t>(a)] &= ~(1u << b);
     m[static_cast<std::size_t>(b)] &= ~(1u << a);
   }
-  // Pairs already found by the broadphase were filtered with the old matrix.
+  // Pairs already found by the broadphase were filtered with the old matrix. Each pair
+  // has a body on one side (statics never pair with statics), and a rebuilt body joins
+  // the broadphase afresh, so its pairs are filtered again.
   for (RigidBody* rb : impl_->bodies)
     if (rb->rec_) rb->rec_->shapeDirty = true;
-  for (auto& s : impl_->staticRecs)
-    if (s) s->layer = -1;
 }
 
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }

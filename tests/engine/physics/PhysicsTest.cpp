@@ -607,4 +607,17 @@ TEST_F(PhysicsTest, StaticCollidersFollowTheirParentsMovesAndNewParents) {
   EXPECT_EQ(onThree, Names{"Near"});
 }
 
+// A change of which layers meet reaches the statics already in the world, moved or not.
+TEST_F(PhysicsTest, LayersThatStopMeetingLetABallFallThroughAStillFloor) {
+  loadScene("floor", [&](Runtime& r) {
+    staticBox(r, "Floor", {0, -0.5f, 0}, {10, 1, 10}).setLayer(3);
+    ball(r, "Ball", {0, 0.5f, 0}).setLayer(4);
+  });
+  frames(30);
+  EXPECT_NEAR(obj("Ball").transform().position().y, 0.5f, 0.05f);  // resting on the floor
+  world().setLayersCollide(3, 4, false);
+  frames(60);
+  EXPECT_LT(obj("Ball").transform().position().y, -3.0f);
+}
+
 }  // namespace
