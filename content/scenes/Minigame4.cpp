@@ -215,8 +215,10 @@ engine::TemplateRef flyerTemplate(int seat) {
         .get<MeshRenderer>()
         ->setSharedMaterials({lit(colour, "Bird" + std::to_string(seat), 0.12f), lit({0.98f, 0.92f, 0.78f, 1}, "Belly"),
                               lit({1.0f, 0.62f, 0.12f, 1}, "Beak", 0.1f), lit(Vec4(Vec3(colour) * 0.7f, 1), "Tail")});
-    static const auto wingMesh = Mesh::merge({{Mesh::sphere(0.5f, 16, 10), at({-0.2f, 0, 0.02f}, {0.42f, 0.1f, 0.5f})}});
-    static const auto wingMeshR = Mesh::merge({{Mesh::sphere(0.5f, 16, 10), at({0.2f, 0, 0.02f}, {0.42f, 0.1f, 0.5f})}});
+    const auto wing = [](float x) {
+      return Mesh::merge({{Mesh::sphere(0.5f, 16, 10), at({x, 0, 0.02f}, {0.42f, 0.1f, 0.5f})}});
+    };
+    static const auto wingMesh = wing(-0.2f), wingMeshR = wing(0.2f);
     const MaterialPtr wingMaterial = lit(Vec4(glm::mix(Vec3(colour), Vec3(1.0f), 0.25f), 1), "Wing", 0.1f);
     part(root, "WingLeft", {-0.38f, 0.05f, 0.05f}, wingMesh, wingMaterial);
     part(root, "WingRight", {0.38f, 0.05f, 0.05f}, wingMeshR, wingMaterial);

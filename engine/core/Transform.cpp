@@ -32,7 +32,6 @@ Transform::~Transform() {
 }
 
 void Transform::watch(int delta) {
-  watched_ += static_cast<std::uint32_t>(delta);
   for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += static_cast<std::uint32_t>(delta);
 }
 

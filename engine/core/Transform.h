@@ -86,8 +86,6 @@ class Transform {
   void watch(int delta);
   /// Watched transforms at or below this one.
   std::uint32_t watchedBelow() const { return watchedBelow_; }
-  /// Whether this transform itself is watched.
-  bool watched() const { return watched_ != 0; }
 
   ~Transform();
 
@@ -116,8 +114,7 @@ class Transform {
   Quat localRotation_ = identityRotation();
   Vec3 localScale_{1.0f};
   std::uint64_t version_ = 0;
-  std::uint32_t watched_ = 0;       // watch() count of this transform itself
-  std::uint32_t watchedBelow_ = 0;  // the same summed over this transform and everything below
+  std::uint32_t watchedBelow_ = 0;  // watch() counts summed over this transform and everything below
   bool queued_ = false;             // in the runtime's moved list
   mutable Mat4 world_{1.0f};
   mutable Mat4 worldInverse_{1.0f};

@@ -845,8 +845,7 @@ void WorldImpl::watchStatic(Collider& c, bool on) {
 }
 
 void WorldImpl::staticsBelow(const Transform& t, std::vector<Collider*>& out) const {
-  if (t.watched())
-    for (auto [it, end] = staticsAt.equal_range(&t); it != end; ++it) out.push_back(it->second);
+  for (auto [it, end] = staticsAt.equal_range(&t); it != end; ++it) out.push_back(it->second);
   for (const Transform* child : t.children())
     if (child->watchedBelow() != 0) staticsBelow(*child, out);
 }
