@@ -182,7 +182,10 @@ bool ready(benchmark::State& state, const Run& run) {
   return true;
 }
 
-// The floor: no camera, one full-screen image of a 256 × 256 sprite, sampled linearly.
+// The floor: no camera, one full-screen image of a 256 × 256 checker sprite, sampled at the
+// nearest texel (the checker is not smoothed) and blended, as every image is. The game's own
+// full-window quad, the scaled scene stretched over the window, samples linearly and costs
+// more than this one.
 void BM_Floor(benchmark::State& state) {
   engine::sprites::add("BenchFloor", engine::Texture::checker(256, 8, {0.9f, 0.9f, 0.9f, 1}, {0.2f, 0.3f, 0.5f, 1}));
   engine::RuntimeOptions o;
