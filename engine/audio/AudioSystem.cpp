@@ -66,8 +66,12 @@ void AudioSystem::playOneShot(ClipRef clip, Vec3 position, float volume) {
 
 void AudioSystem::stopOneShots() { oneShots_.clear(); }
 
-void AudioSystem::track(SoundSource& source) {
+void AudioSystem::dropGoneSources() {
   std::erase_if(sources_, [](const Ref<SoundSource>& r) { return !r; });
+}
+
+void AudioSystem::track(SoundSource& source) {
+  dropGoneSources();
   for (const auto& r : sources_)
     if (r.get() == &source) return;
   sources_.emplace_back(source);
@@ -116,7 +120,7 @@ void AudioSystem::animate(Runtime& rt, double dt) {
   for (auto& o : oneShots_) o.time += dt;
   std::erase_if(oneShots_, [](const OneShot& o) { return o.time + 0.5 / o.clip->sampleRate >= o.clip->lengthSeconds(); });
   if (device_) {
-    std::erase_if(sources_, [](const Ref<SoundSource>& r) { return !r; });
+    dropGoneSources();
     syncDevice(rt);
   }
 }

@@ -92,6 +92,8 @@ class AudioSystem : public Service {
     unsigned id = 0;
   };
   void syncDevice(Runtime& rt);
+  /// Forgets the tracked sources whose objects are gone.
+  void dropGoneSources();
 
   std::vector<Ref<SoundSource>> sources_;
   /// The tracked sources that were playing at the last frame or started since: only
