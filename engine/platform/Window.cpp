@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/platform/RasterThreads.h"
 #include "engine/platform/Sdl.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
     return nullptr;  // the destructor closes the window
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
+  spreadRasterThreads();  // the context has started the software driver's workers
   w->vsync_ = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!o.vsync) SDL_GL_SetSwapInterval(0);
   w->fullscreen_ = o.fullscreen && !o.hidden;

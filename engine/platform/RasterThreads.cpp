@@ -1,0 +1,76 @@
+#include "engine/platform/RasterThreads.h"
+
+#include <charconv>
+#include <fstream>
+#include <string_view>
+
+#if defined(__linux__)
+#include <sched.h>
+
+#include <filesystem>
+#include <system_error>
+#endif
+
+namespace engine {
+
+int rasterThreadIndex(const std::string& name) {
+  constexpr std::string_view kPrefix = "llvmpipe-";
+  const std::string_view n(name);
+  if (n.size() <= kPrefix.size() || n.substr(0, kPrefix.size()) != kPrefix) return -1;
+  const std::string_view digits = n.substr(kPrefix.size());
+  int index = -1;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  if (ec != std::errc() || end != digits.data() + digits.size() || index < 0) return -1;
+  return index;
+}
+
+std::vector<std::pair<int, int>> rasterThreadCpus(const std::vector<ThreadName>& threads, const std::vector<int>& cpus) {
+  std::vector<std::pair<int, int>> out;
+  for (const ThreadName& t : threads)
+    if (const int i = rasterThreadIndex(t.name); i >= 0) out.emplace_back(t.tid, i);
+  if (out.empty() || cpus.empty() || cpus.size() > out.size()) return {};
+  for (auto& [tid, slot] : out) slot = cpus[static_cast<std::size_t>(slot) % cpus.size()];
+  return out;
+}
+
+#if defined(__linux__)
+
+std::vector<ThreadName> processThreads() {
+  std::vector<ThreadName> out;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+    ThreadName t;
+    const std::string id = entry.path().filename().string();
+    if (std::from_chars(id.data(), id.data() + id.size(), t.tid).ec != std::errc()) continue;
+    std::ifstream comm(entry.path() / "comm");
+    if (!std::getline(comm, t.name)) continue;  // the thread has just ended
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+int spreadRasterThreads() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return 0;
+  std::vector<int> cpus;
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &allowed)) cpus.push_back(c);
+  int placed = 0;
+  for (const auto& [tid, cpu] : rasterThreadCpus(processThreads(), cpus)) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    if (sched_setaffinity(tid, sizeof one, &one) == 0) ++placed;
+  }
+  return placed;
+}
+
+#else
+
+std::vector<ThreadName> processThreads() { return {}; }
+int spreadRasterThreads() { return 0; }
+
+#endif
+
+}  // namespace engine
