@@ -56,7 +56,11 @@ TEST(RasterThreads, PlacesThisProcessesWorkers) {
   cpu_set_t one;
   CPU_ZERO(&one);
   CPU_SET(cpu, &one);
-  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  if (sched_setaffinity(0, sizeof one, &one) != 0) {
+    done.set_value();
+    worker.join();
+    GTEST_SKIP() << "this system does not let a process choose its CPUs";
+  }
   const int placed = engine::spreadRasterThreads();
   sched_setaffinity(0, sizeof before, &before);
 
