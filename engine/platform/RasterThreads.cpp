@@ -1,13 +1,14 @@
 #include "engine/platform/RasterThreads.h"
 
-#include <charconv>
-#include <fstream>
 #include <string_view>
+
+#include "engine/core/ParseNumber.h"
 
 #if defined(__linux__)
 #include <sched.h>
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #endif
 
@@ -16,12 +17,9 @@ namespace engine {
 int rasterThreadIndex(const std::string& name) {
   constexpr std::string_view kPrefix = "llvmpipe-";
   const std::string_view n(name);
-  if (n.size() <= kPrefix.size() || n.substr(0, kPrefix.size()) != kPrefix) return -1;
-  const std::string_view digits = n.substr(kPrefix.size());
+  if (n.substr(0, kPrefix.size()) != kPrefix) return -1;
   int index = -1;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-  if (ec != std::errc() || end != digits.data() + digits.size() || index < 0) return -1;
-  return index;
+  return parseWhole(n.substr(kPrefix.size()), index) && index >= 0 ? index : -1;
 }
 
 std::vector<std::pair<int, int>> rasterThreadCpus(const std::vector<ThreadName>& threads, const std::vector<int>& cpus) {
@@ -41,7 +39,7 @@ std::vector<ThreadName> processThreads() {
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", ec)) {
     ThreadName t;
     const std::string id = entry.path().filename().string();
-    if (std::from_chars(id.data(), id.data() + id.size(), t.tid).ec != std::errc()) continue;
+    if (!parseWhole(id, t.tid)) continue;
     std::ifstream comm(entry.path() / "comm");
     if (!std::getline(comm, t.name)) continue;  // the thread has just ended
     out.push_back(std::move(t));
