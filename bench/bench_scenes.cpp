@@ -3,19 +3,21 @@
 //
 // A frame is timed from the first call of the frame to the return of the buffer swap,
 // followed by glFinish, so that offscreen contexts (whose swap returns at once) count the
-// driver's work too. Per scene: p50, p99 and max frame time (ms) and the ratios of p50 and
-// p99 to the floor's p50 measured in the same run. Goal: p99 ≤ 16.7 ms and ≤ 3× the floor.
+// driver's work too. Per scene: p50, p99 and max frame time (ms), the floor's p50 measured
+// alongside it (`floor_p50_ms`, see FloorAlongside) and the ratios of p50 and p99 to that.
+// Goal: p99 ≤ 16.7 ms and ≤ 3× the floor.
 // `cpu_ms` is the process's CPU time per frame, all threads: the work done, which the
 // scheduling of the two shared cores moves less than the frame times.
-// Each scene runs twice: with the adaptive resolution scale as the game runs (/0, its last
-// scale in the `scale` counter) and pinned at full resolution (/100).
+// Each scene runs with the adaptive resolution scale as the game runs (/0, its last scale
+// in the `scale` counter) and pinned at full resolution (/100); the ball and bomber arenas
+// also at the adaptive scale's lowest step (/40).
 //
 // Run on two cores as the goal is set:
 //   taskset -c 0,1 env LP_NUM_THREADS=2 build/release/bench/bench_scenes
 //     --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
 // (one command line).
-// Repetitions interleave the scenes and the floor, so a machine shared with other work
-// spreads its noise over all of them; the aggregates (median) are the figures to read.
+// Repetitions interleave the scenes, so a machine shared with other work spreads its noise
+// over all of them; the aggregates (median) are the figures to read.
 
 #include <benchmark/benchmark.h>
 
@@ -82,9 +84,6 @@ engine::Window* window() {
   return w.get();
 }
 
-/// The floor's median frame (ms), from its last measurement in this run.
-double gFloorP50 = 0.0;
-
 double percentile(std::vector<double> ms, double q) {
   if (ms.empty()) return 0.0;
   std::sort(ms.begin(), ms.end());
@@ -135,12 +134,70 @@ struct Run {
   double cpuMsTotal = 0.0;  ///< over the frames since startTiming
 };
 
-/// Times `frames` frames of `run` (after `warmUp` untimed ones), one benchmark iteration each.
-std::vector<double> timeFrames(benchmark::State& state, Run& run, int warmUp) {
+// The floor: no camera, one full-screen image of a 256 × 256 checker sprite, sampled at the
+// nearest texel (the checker is not smoothed) and blended, as every image is. The game's own
+// full-window quad, the scaled scene stretched over the window, samples linearly and costs
+// more than this one.
+engine::RuntimeOptions floorScene() {
+  engine::sprites::add("BenchFloor", engine::Texture::checker(256, 8, {0.9f, 0.9f, 0.9f, 1}, {0.2f, 0.3f, 0.5f, 1}));
+  engine::RuntimeOptions o;
+  o.scenes.add("Floor", [](engine::Runtime& rt) {
+    auto& canvas = rt.createObject("Canvas");
+    canvas.add<engine::ui::Canvas>();
+    auto& img = rt.createObject("Quad", &canvas);
+    img.add<engine::ui::RectTransform>().stretch();
+    img.add<engine::ui::Image>().sprite = "BenchFloor";
+  });
+  return o;
+}
+
+/// The floor measured alongside a scene, for its ratios: a shared machine's speed drifts
+/// from one second to the next, so a floor timed in a benchmark of its own may meet the
+/// machine in another state than the scene. Every kEvery timed frames of the scene, kBlock
+/// floor frames run in the same window (the first of them untimed: it brings the floor's
+/// textures back into the caches).
+class FloorAlongside {
+ public:
+  static constexpr int kEvery = 30, kBlock = 6;
+
+  /// Before each of the scene's timed frames. True when a block of floor frames has just
+  /// run: the scene's next frame meets cold caches in turn, so the caller runs it untimed.
+  bool between() {
+    if (countdown_-- > 0) return false;
+    countdown_ = kEvery - 1;
+    Run& floor = run();
+    if (!floor.render) return false;
+    floor.frame();
+    for (int i = 1; i < kBlock; ++i) ms_.push_back(floor.frame());
+    return true;
+  }
+  /// The median floor frame (ms) so far; 0 before any.
+  double p50() const { return percentile(ms_, 0.5); }
+
+ private:
+  static Run& run() {
+    static Run floor = [] {
+      Run r(floorScene());
+      if (r.render) {
+        r.render->setResolutionScale(1.0f);
+        r.rt->loadSceneNow("Floor");
+      }
+      return r;
+    }();
+    return floor;
+  }
+  std::vector<double> ms_;
+  int countdown_ = 0;
+};
+
+/// Times `frames` frames of `run` (after `warmUp` untimed ones), one benchmark iteration
+/// each, with the floor alongside when `floor` is given.
+std::vector<double> timeFrames(benchmark::State& state, Run& run, int warmUp, FloorAlongside* floor = nullptr) {
   for (int i = 0; i < warmUp; ++i) run.frame();
   run.startTiming();
   std::vector<double> ms;
   for (auto _ : state) {
+    if (floor && floor->between()) run.frame();
     const double t = run.frame();
     ms.push_back(t);
     state.SetIterationTime(t / 1000.0);
@@ -148,16 +205,18 @@ std::vector<double> timeFrames(benchmark::State& state, Run& run, int warmUp) {
   return ms;
 }
 
-void report(benchmark::State& state, const std::vector<double>& ms, const Run& run) {
+/// The frame figures of `run`; with `floor`, its median and the ratios to it too.
+void report(benchmark::State& state, const std::vector<double>& ms, const Run& run, const FloorAlongside* floor = nullptr) {
   const double p50 = percentile(ms, 0.5), p99 = percentile(ms, 0.99);
   state.counters["p50_ms"] = p50;
   state.counters["p99_ms"] = p99;
   state.counters["max_ms"] = percentile(ms, 1.0);
   state.counters["over_16.7"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double t) { return t > 16.7; })) /
                                 static_cast<double>(std::max<std::size_t>(ms.size(), 1));
-  if (gFloorP50 > 0.0) {
-    state.counters["p50_x_floor"] = p50 / gFloorP50;
-    state.counters["p99_x_floor"] = p99 / gFloorP50;
+  if (const double f = floor ? floor->p50() : 0.0; f > 0.0) {
+    state.counters["floor_p50_ms"] = f;
+    state.counters["p50_x_floor"] = p50 / f;
+    state.counters["p99_x_floor"] = p99 / f;
   }
   if (const std::string passes = run.render->passSummary(); !passes.empty()) state.SetLabel(passes);
   state.counters["draws"] = run.render->stats().drawCalls;
@@ -182,26 +241,11 @@ bool ready(benchmark::State& state, const Run& run) {
   return true;
 }
 
-// The floor: no camera, one full-screen image of a 256 × 256 checker sprite, sampled at the
-// nearest texel (the checker is not smoothed) and blended, as every image is. The game's own
-// full-window quad, the scaled scene stretched over the window, samples linearly and costs
-// more than this one.
 void BM_Floor(benchmark::State& state) {
-  engine::sprites::add("BenchFloor", engine::Texture::checker(256, 8, {0.9f, 0.9f, 0.9f, 1}, {0.2f, 0.3f, 0.5f, 1}));
-  engine::RuntimeOptions o;
-  o.scenes.add("Floor", [](engine::Runtime& rt) {
-    auto& canvas = rt.createObject("Canvas");
-    canvas.add<engine::ui::Canvas>();
-    auto& img = rt.createObject("Quad", &canvas);
-    img.add<engine::ui::RectTransform>().stretch();
-    img.add<engine::ui::Image>().sprite = "BenchFloor";
-  });
-  Run run(std::move(o));
+  Run run(floorScene());
   if (!ready(state, run)) return;
   run.rt->loadSceneNow("Floor");
-  const std::vector<double> ms = timeFrames(state, run, 30);
-  gFloorP50 = percentile(ms, 0.5);
-  report(state, ms, run);
+  report(state, timeFrames(state, run, 30), run);
 }
 
 // Arena k (1 ball, 2 bomber, 3 tank, 4 flyer) in PLAY with eight seats and the sticks
@@ -241,13 +285,15 @@ void arena(benchmark::State& state, int k) {
   run.startTiming();
   std::vector<double> ms;
   int notInPlay = 0;  // frames after the round ended: they time another scene
+  FloorAlongside floor;
   for (auto _ : state) {
+    if (floor.between()) play();
     const double f = play();
     ms.push_back(f);
     state.SetIterationTime(f / 1000.0);
     if (CommonValues::getGameState() != State::PLAY) ++notInPlay;
   }
-  report(state, ms, run);
+  report(state, ms, run, &floor);
   state.counters["frames_not_in_play"] = notInPlay;
 }
 
@@ -265,7 +311,9 @@ void scoreScene(benchmark::State& state, const char* scene, int warmUp) {
   std::string error;
   content::applyParty({"single:1,2,3,4,5,6,7,8", 2, std::nullopt}, rt, error);
   rt.loadSceneNow(scene);
-  report(state, timeFrames(state, run, warmUp), run);
+  FloorAlongside floor;
+  const std::vector<double> ms = timeFrames(state, run, warmUp, &floor);
+  report(state, ms, run, &floor);
 }
 
 // From 2 s in, as the arenas: an adaptive scale starts at full size and has settled by then.
