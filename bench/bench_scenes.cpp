@@ -326,10 +326,10 @@ constexpr int kFrames = 300;  // 5 s of 60 fps frames per measurement
 BENCHMARK(BM_Floor)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BallArena)->Arg(0)->Arg(40)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BomberArena)->Arg(0)->Arg(40)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TankArena)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlyerArena)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScoreOverview)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VictoryStage)->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TankArena)->Arg(0)->Arg(40)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlyerArena)->Arg(0)->Arg(40)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoreOverview)->Arg(0)->Arg(40)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VictoryStage)->Arg(0)->Arg(40)->Arg(100)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
