@@ -8,9 +8,9 @@
 // Goal: p99 ≤ 16.7 ms and ≤ 3× the floor.
 // `cpu_ms` is the process's CPU time per frame, all threads: the work done, which the
 // scheduling of the two shared cores moves less than the frame times.
-// Each scene runs with the adaptive resolution scale as the game runs (/0, its last scale
-// in the `scale` counter) and pinned at full resolution (/100); the ball and bomber arenas
-// also at the adaptive scale's lowest step (/40).
+// Each scene runs three times: with the adaptive resolution scale as the game runs (/0, its
+// last scale in the `scale` counter), pinned at the adaptive scale's lowest step (/40) and
+// pinned at full resolution (/100).
 //
 // Run on two cores as the goal is set:
 //   taskset -c 0,1 env LP_NUM_THREADS=2 build/release/bench/bench_scenes

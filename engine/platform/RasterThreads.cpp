@@ -23,11 +23,13 @@ int rasterThreadIndex(const std::string& name) {
 }
 
 std::vector<std::pair<int, int>> rasterThreadCpus(const std::vector<ThreadName>& threads, const std::vector<int>& cpus) {
-  std::vector<std::pair<int, int>> out;
+  std::vector<std::pair<int, int>> workers;  // (thread id, worker number)
   for (const ThreadName& t : threads)
-    if (const int i = rasterThreadIndex(t.name); i >= 0) out.emplace_back(t.tid, i);
-  if (out.empty() || cpus.empty() || cpus.size() > out.size()) return {};
-  for (auto& [tid, slot] : out) slot = cpus[static_cast<std::size_t>(slot) % cpus.size()];
+    if (const int i = rasterThreadIndex(t.name); i >= 0) workers.emplace_back(t.tid, i);
+  if (workers.empty() || cpus.empty() || cpus.size() > workers.size()) return {};
+  std::vector<std::pair<int, int>> out;
+  out.reserve(workers.size());
+  for (const auto& [tid, n] : workers) out.emplace_back(tid, cpus[static_cast<std::size_t>(n) % cpus.size()]);
   return out;
 }
 
